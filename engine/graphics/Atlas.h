@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// Where a picture lies on the graphics device. `uv.min` is its bottom-left corner.
+struct TextureRegion {
+    std::shared_ptr<Texture> texture;
+    Rect uv{Vec2(0), Vec2(1)};
+
+    /// The texture coordinates of a point of the picture, (0, 0) to (1, 1).
+    Vec2 At(Vec2 point) const { return uv.min + uv.Size() * point; }
+};
+
+/// Packs small pictures into shared pages, so that what shows them can be drawn together.
+class Atlas {
+public:
+    static constexpr int kPageSize = 2048;
+    /// A picture larger than this either way gets a texture of its own.
+    static constexpr int kLargestPicture = 512;
+    /// Every page is plain white here, so untextured triangles can join the batch of any page.
+    static constexpr Vec2 kWhiteUv{8.0f / kPageSize};
+
+    static Atlas& Shared();
+
+    TextureRegion Add(const Bitmap& picture);
+    /// A region that is white all over.
+    TextureRegion White();
+    bool IsPage(const Texture* texture) const;
+
+private:
+    struct Shelf {
+        int bottom, height, used;
+    };
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+
+        std::optional<Pixels> Reserve(Pixels size);
+    };
+
+    Page& AddPage();
+
+    std::vector<Page> _pages;
+};
+
+}  // namespace engine

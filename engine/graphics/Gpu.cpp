@@ -1,0 +1,48 @@
+#include "engine/graphics/Gpu.h"
+
+#include "engine/graphics/Gl.h"
+
+namespace engine {
+namespace {
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+}  // namespace
+
+void Gpu::SetBlending(bool on) {
+    Switch(GL_BLEND, on);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Gpu::SetDepth(Depth depth) {
+    Switch(GL_DEPTH_TEST, depth != Depth::Ignore);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+}
+
+void Gpu::SetScissor(Pixels origin, Pixels size) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+}
+
+void Gpu::ClearScissor() {
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::ClearColor(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Gpu::Finish() {
+    glFinish();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+namespace engine {
+
+/// The drawing state of the graphics device. Only code that is drawing may call it: there may be no device otherwise.
+class Gpu {
+public:
+    enum class Depth { Ignore, Test, TestAndWrite };
+
+    /// Lays premultiplied colours over what is there, or replaces it (much cheaper in software).
+    static void SetBlending(bool on);
+    static void SetDepth(Depth depth);
+    /// Limits drawing to a rectangle of the target, in pixels from its bottom-left corner.
+    static void SetScissor(Pixels origin, Pixels size);
+    static void ClearScissor();
+
+    static void ClearColor(Color color);
+    static void ClearDepth();
+    /// Waits until everything asked for so far has been drawn.
+    static void Finish();
+};
+
+}  // namespace engine

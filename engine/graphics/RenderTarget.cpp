@@ -1,0 +1,39 @@
+#include "engine/graphics/RenderTarget.h"
+
+#include "engine/graphics/Gl.h"
+
+namespace engine {
+
+RenderTarget::RenderTarget(Pixels size) : _picture(size) {
+    _picture.Bind();
+    glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &_frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture._name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &_frame);
+    glDeleteRenderbuffers(1, &_depth);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glViewport(0, 0, Size().x, Size().y);
+}
+
+void RenderTarget::BindWindow(Pixels size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+Bitmap RenderTarget::ReadBound(Pixels size) {
+    Bitmap picture(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    return picture;
+}
+
+}  // namespace engine

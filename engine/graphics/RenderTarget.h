@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// An off-screen surface with a depth buffer. Only code that is drawing may make one.
+class RenderTarget {
+public:
+    explicit RenderTarget(Pixels size);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    Pixels Size() const { return _picture.Size(); }
+    Texture& Picture() { return _picture; }
+
+    /// Later drawing goes here.
+    void Bind() const;
+    /// Later drawing goes to the window.
+    static void BindWindow(Pixels size);
+    /// Reads back the target that is bound.
+    static Bitmap ReadBound(Pixels size);
+
+private:
+    Texture _picture;
+    unsigned _frame = 0;
+    unsigned _depth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/graphics/TriangleBuffer.h"
+
+#include "engine/graphics/Gl.h"
+#include "engine/graphics/RenderStats.h"
+
+namespace engine {
+
+TriangleBuffer::TriangleBuffer(size_t vertexSize, std::vector<Attribute> attributes)
+    : _vertexSize(vertexSize), _attributes(std::move(attributes)) {}
+
+TriangleBuffer::~TriangleBuffer() {
+    if (!_layout) return;
+    glDeleteVertexArrays(1, &_layout);
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+}
+
+void TriangleBuffer::Fill(const void* vertices, size_t vertexCount, std::span<const Index> indices) {
+    if (!_layout) Create();
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * _vertexSize), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(_layout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(Index)));
+    RenderStats::Frame().drawCalls += 1;
+    RenderStats::Frame().triangles += static_cast<int>(indexCount / 3);
+}
+
+void TriangleBuffer::Create() {
+    glGenVertexArrays(1, &_layout);
+    glGenBuffers(1, &_vertices);
+    glGenBuffers(1, &_indices);
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    for (GLuint location = 0; location < _attributes.size(); ++location) {
+        const Attribute& attribute = _attributes[location];
+        const bool bytes = attribute.kind == Attribute::Kind::Bytes;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.count, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
+                              static_cast<GLsizei>(_vertexSize), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+}  // namespace engine
