@@ -5,7 +5,6 @@ export LC_ALL=C
 source_file=$1
 output=$2
 depfile=${3:-/dev/null}
-readonly sample_rate=44100
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
