@@ -1,0 +1,49 @@
+#include "engine/base/HandlerList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+HandlerList::HandlerList() : _entries(std::make_shared<Entries>()) {}
+
+// Every change also sheds the handlers of destroyed owners.
+template <class Predicate>
+HandlerList::Entries& HandlerList::Rewrite(Predicate drop) {
+    auto kept = std::make_shared<Entries>();
+    kept->reserve(_entries->size() + 1);
+    for (const Entry& entry : *_entries) {
+        if (!entry.lifetime.IsOver() && !drop(entry)) kept->push_back(entry);
+    }
+    _entries = kept;
+    return *kept;
+}
+
+std::uint64_t HandlerList::Add(Entry entry) {
+    entry.id = ++_lastId;
+    Rewrite([](const Entry&) { return false; }).push_back(std::move(entry));
+    return _lastId;
+}
+
+void HandlerList::RemoveLast(const Key& key) {
+    const auto last = std::find_if(_entries->rbegin(), _entries->rend(), [&](const Entry& e) { return e.key == key; });
+    if (last != _entries->rend()) RemoveById(last->id);
+}
+
+void HandlerList::RemoveById(std::uint64_t id) {
+    Rewrite([id](const Entry& entry) { return entry.id == id; });
+}
+
+void HandlerList::RemoveOwnedBy(const Tracked* owner) {
+    Rewrite([owner](const Entry& entry) { return entry.key.owner == owner; });
+}
+
+void HandlerList::RemoveAll(bool wired) {
+    Rewrite([wired](const Entry& entry) { return entry.isWired == wired; });
+}
+
+int HandlerList::Count() const {
+    return static_cast<int>(
+        std::count_if(_entries->begin(), _entries->end(), [](const Entry& e) { return !e.lifetime.IsOver(); }));
+}
+
+}  // namespace engine
