@@ -1,5 +1,6 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
@@ -43,6 +44,7 @@ void FrameLoop::Step(float realSeconds, const std::function<void()>& draw) {
 
     if (draw) Log::Guard(draw);
     RunningRoutine::ResumeDue(true);
+    AudioSource::AdvanceAll();
     Scenes::CollectGarbage();
     Settings::EndFrame();
 }

@@ -1,0 +1,100 @@
+#include "engine/store/Settings.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/data/Assets.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SettingsTest : public test::EngineTest {
+protected:
+    SettingsTest() { Settings::Open(data); }
+    ~SettingsTest() override { Settings::Close(); }
+
+    /// What the next start would find if the game died now.
+    void Restart() const { Settings::Open(data); }
+
+    const std::string data = folder.Path() + "/data";
+    const std::string file = data + "/settings.db";
+};
+
+TEST_F(SettingsTest, AFramesWritesSurviveARestartOnceTheFrameHasEnded) {
+    const std::string awkward("a'); DROP TABLE settings;\0\xFF", 27);
+    Settings::SetString(awkward, awkward);
+    Settings::SetString("digits", "12");
+    Settings::SetInt("coins", -7);
+    Settings::SetFloat("volume", 1);
+    Settings::SetInt("gone", 1);
+    Step();
+    Settings::DeleteKey("gone");
+    Step();
+    Settings::SetInt("coins", 99);
+    Restart();
+
+    EXPECT_EQ(Settings::GetString(awkward), awkward);
+    EXPECT_EQ(Settings::GetString("digits"), "12");
+    EXPECT_EQ(Settings::GetInt("digits", 5), 5);
+    EXPECT_EQ(Settings::GetInt("coins"), -7);
+    EXPECT_EQ(Settings::GetFloat("volume"), 1);
+    EXPECT_FALSE(Settings::HasKey("gone"));
+}
+
+TEST_F(SettingsTest, AGuardJoinsWritesAcrossFramesAndFlushes) {
+    for (const bool diesMidway : {true, false}) {
+        {
+            const CommitGuard guard;
+            Settings::SetInt("charge", 1);
+            Settings::Flush();
+            Step(3);
+            Settings::SetInt("goods", 1);
+        }
+        if (!diesMidway) Step();
+        Restart();
+        EXPECT_EQ(Settings::HasKey("charge"), !diesMidway);
+        EXPECT_EQ(Settings::HasKey("goods"), !diesMidway);
+    }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsNamedAndLeftAsItIs) {
+    Settings::SetString("profile", std::string(20000, 'x'));
+    Step();
+    Settings::Close();
+    const std::string sound = ReadFile(file);
+
+    for (const std::string& damaged : {std::string(4096, 'g'), sound.substr(0, 9000),
+                                       sound.substr(0, 4096) + std::string(sound.size() - 4096, 'g')}) {
+        folder.Write("data/settings.db", damaged);
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<StoreError>(HasSubstr(file)));
+        EXPECT_TRUE(ReadFile(file) == damaged);
+    }
+}
+
+TEST_F(SettingsTest, OnAFullDiskWritesWaitInMemoryUntilThereIsRoom) {
+    std::vector<bool> changes;
+    Settings::WritableChanged.Add(this, [&](bool writable) { changes.push_back(writable); });
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{40000, roomy.rlim_max};
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    Settings::SetString("profile", std::string(100000, 'x'));
+    Wait(3);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file)));
+
+    Wait(2);
+    EXPECT_THAT(changes, ElementsAre(false, true));
+    Restart();
+    EXPECT_EQ(Settings::GetString("profile").size(), 100000U);
+}
+
+}  // namespace
