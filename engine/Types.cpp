@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextStyle.h"
 
 namespace engine {
 
@@ -9,6 +11,8 @@ void RegisterTypes() {
     RegisterType<Object>();
     RegisterType<AudioMixer>();
     RegisterType<AudioMixerGroup>();
+    RegisterType<Font>();
+    RegisterType<TextStyle>();
 }
 
 }  // namespace engine

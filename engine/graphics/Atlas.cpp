@@ -36,7 +36,7 @@ TextureRegion Atlas::Add(const Bitmap& picture) {
     const Pixels cell = (size + 2 * kMargin + kGrid - 1) / kGrid * kGrid;
     for (size_t i = 0;; ++i) {
         Page& page = i < _pages.size() ? _pages[i] : AddPage();
-        const std::optional<Pixels> origin = page.Reserve(cell);
+        const std::optional<Pixels> origin = page.packer.Reserve(cell);
         if (!origin) continue;
         page.texture->Write(*origin, picture.Extended(Pixels(kMargin), cell));
         const Vec2 corner(*origin + kMargin);
@@ -55,23 +55,8 @@ bool Atlas::IsPage(const Texture* texture) const {
 Atlas::Page& Atlas::AddPage() {
     Page& page =
         _pages.emplace_back(Page{std::make_shared<Texture>(Pixels(kPageSize), Texture::Format::Rgba, kLevels)});
-    page.texture->Write(*page.Reserve(kWhiteCell), Bitmap(kWhiteCell, Rgba::From(Color::White())));
+    page.texture->Write(*page.packer.Reserve(kWhiteCell), Bitmap(kWhiteCell, Rgba::From(Color::White())));
     return page;
-}
-
-std::optional<Pixels> Atlas::Page::Reserve(Pixels size) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = size.y <= shelf.height && shelf.used + size.x <= kPageSize;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
-    }
-    const int top = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
-    const bool wasteful = !best || best->height > size.y * 3 / 2;
-    if (wasteful && top + size.y <= kPageSize) best = &shelves.emplace_back(Shelf{top, size.y, 0});
-    if (!best) return std::nullopt;
-
-    best->used += size.x;
-    return Pixels(best->used - size.x, best->bottom);
 }
 
 }  // namespace engine

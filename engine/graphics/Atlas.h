@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "engine/graphics/ShelfPacker.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -34,14 +34,9 @@ public:
     bool IsPage(const Texture* texture) const;
 
 private:
-    struct Shelf {
-        int bottom, height, used;
-    };
     struct Page {
         std::shared_ptr<Texture> texture;
-        std::vector<Shelf> shelves;
-
-        std::optional<Pixels> Reserve(Pixels size);
+        ShelfPacker packer{kPageSize};
     };
 
     Page& AddPage();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/ShelfPacker.h"
+
+namespace engine {
+
+class Typeface;
+
+/// Keeps the pictures of the glyphs in use on one texture. When that is full it is dropped whole and a new one begins,
+/// twice as wide until the largest side is reached; what is still on screen then asks for its glyphs again.
+class GlyphAtlas {
+public:
+    struct Picture {
+        /// Without a texture when the glyph has no ink.
+        TextureRegion region;
+        /// In ems from the pen position.
+        Rect bounds;
+    };
+
+    explicit GlyphAtlas(int side = 2048, int largestSide = 4096);
+    static GlyphAtlas& Shared();
+
+    /// The glyph for about `size` pixels to the em, grown by `outline` ems.
+    Picture Find(const Typeface& typeface, std::uint32_t glyph, float size, float outline);
+
+    /// Counts the textures dropped so far. Pictures of an earlier one stay sound, but keep it in memory.
+    int Generation() const { return _generation; }
+    size_t PictureCount() const { return _pictures.size(); }
+
+private:
+    using Key = std::tuple<const Typeface*, std::uint32_t, float, float>;
+
+    Picture Add(const Typeface& typeface, std::uint32_t glyph, float size, float outline);
+    void StartOver();
+
+    int _largestSide;
+    int _generation = 0;
+    std::shared_ptr<Texture> _texture;
+    ShelfPacker _packer;
+    std::map<Key, Picture> _pictures;
+};
+
+}  // namespace engine

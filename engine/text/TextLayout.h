@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/ShapedText.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+/// The room a text has, and how it may use it.
+struct TextBox {
+    Vec2 extent{0};
+    /// The text is this large when it fits, and shrinks as far as `minSize` when it does not.
+    float size = 40;
+    float minSize = 28;
+    bool wrap = true;
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+
+    bool operator==(const TextBox&) const = default;
+};
+
+/// A shaped text broken into lines and placed in a box. It points into the shaped text, which must outlive it.
+struct TextLayout {
+    struct Glyph {
+        const ShapedText::Glyph* shape;
+        /// On the baseline, from the bottom-left corner of the box.
+        Vec2 position;
+    };
+
+    /// Line by line, each from left to right.
+    std::vector<Glyph> glyphs;
+    /// The size it was set in.
+    float size = 0;
+    /// Whether it is too wide or too high even at the smallest size.
+    bool overflows = false;
+
+    static TextLayout Of(const ShapedText& text, const TextBox& box);
+    /// The room the text takes at `size` when its lines are wrapped at `width`.
+    static Vec2 Measure(const ShapedText& text, float size, float width);
+};
+
+}  // namespace engine
