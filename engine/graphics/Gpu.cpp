@@ -5,11 +5,27 @@
 namespace engine {
 namespace {
 
+Pixels viewportOrigin{0};
+Pixels viewportSize{0};
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
 }  // namespace
+
+void Gpu::SetViewport(Pixels origin, Pixels size) {
+    viewportOrigin = origin;
+    viewportSize = size;
+    glViewport(origin.x, origin.y, size.x, size.y);
+}
+
+Bitmap Gpu::ReadViewport() {
+    Bitmap picture(viewportSize);
+    glReadPixels(viewportOrigin.x, viewportOrigin.y, viewportSize.x, viewportSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Data());
+    return picture;
+}
 
 void Gpu::SetBlending(bool on) {
     Switch(GL_BLEND, on);
@@ -24,7 +40,7 @@ void Gpu::SetDepth(Depth depth) {
 
 void Gpu::SetScissor(Pixels origin, Pixels size) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x, origin.y, size.x, size.y);
+    glScissor(viewportOrigin.x + origin.x, viewportOrigin.y + origin.y, size.x, size.y);
 }
 
 void Gpu::ClearScissor() {

@@ -9,10 +9,14 @@ class Gpu {
 public:
     enum class Depth { Ignore, Test, TestAndWrite };
 
+    /// The rectangle of the bound target that holds the picture.
+    static void SetViewport(Pixels origin, Pixels size);
+    static Bitmap ReadViewport();
+
     /// Lays premultiplied colours over what is there, or replaces it (much cheaper in software).
     static void SetBlending(bool on);
     static void SetDepth(Depth depth);
-    /// Limits drawing to a rectangle of the target, in pixels from its bottom-left corner.
+    /// Limits drawing to a rectangle of the viewport, in pixels from its bottom-left corner.
     static void SetScissor(Pixels origin, Pixels size);
     static void ClearScissor();
 

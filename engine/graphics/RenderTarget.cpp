@@ -1,6 +1,7 @@
 #include "engine/graphics/RenderTarget.h"
 
 #include "engine/graphics/Gl.h"
+#include "engine/graphics/Gpu.h"
 
 namespace engine {
 
@@ -22,18 +23,12 @@ RenderTarget::~RenderTarget() {
 
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
-    glViewport(0, 0, Size().x, Size().y);
+    Gpu::SetViewport({0, 0}, Size());
 }
 
-void RenderTarget::BindWindow(Pixels size) {
+void RenderTarget::BindWindow(Pixels origin, Pixels size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-}
-
-Bitmap RenderTarget::ReadBound(Pixels size) {
-    Bitmap picture(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
-    return picture;
+    Gpu::SetViewport(origin, size);
 }
 
 }  // namespace engine

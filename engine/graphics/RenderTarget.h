@@ -18,9 +18,7 @@ public:
     /// Later drawing goes here.
     void Bind() const;
     /// Later drawing goes to the window.
-    static void BindWindow(Pixels size);
-    /// Reads back the target that is bound.
-    static Bitmap ReadBound(Pixels size);
+    static void BindWindow(Pixels origin, Pixels size);
 
 private:
     Texture _picture;

@@ -1,0 +1,86 @@
+#include "engine/graphics/Renderer.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/base/Immortal.h"
+#include "engine/graphics/Gpu.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/RenderStats.h"
+#include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/SpriteShader.h"
+#include "engine/platform/Screen.h"
+#include "engine/world/camera/Camera.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::function<void(Pixels)> overlay;
+    std::optional<RenderTarget> scaledTarget;
+    TriangleBuffer wholeScreen = SpriteVertex::MakeBuffer();
+};
+
+void BindWindow() {
+    RenderTarget::BindWindow(Screen::PixelOrigin(), Screen::PixelSize());
+    Gpu::ClearColor(Color::Black());
+}
+
+void Stretch(Texture& picture) {
+    constexpr Rgba kWhite{255, 255, 255, 255};
+    constexpr std::array<SpriteVertex, 3> kCorners{
+        {{{-1, -1, 0}, {0, 0}, kWhite}, {{3, -1, 0}, {2, 0}, kWhite}, {{-1, 3, 0}, {0, 2}, kWhite}}};
+    constexpr std::array<TriangleBuffer::Index, 3> kTriangle{0, 1, 2};
+
+    TriangleBuffer& buffer = Immortal<State>().wholeScreen;
+    buffer.Fill(kCorners.data(), kCorners.size(), kTriangle);
+    Gpu::SetBlending(false);
+    Gpu::SetDepth(Gpu::Depth::Ignore);
+    SpriteShader::Use(nullptr, Mat4(1));
+    picture.Bind();
+    buffer.Draw(0, kTriangle.size());
+}
+
+void DrawCameras() {
+    std::optional<RenderTarget>& target = Immortal<State>().scaledTarget;
+    const float scale = RenderSettings::Current().renderScale;
+    if (scale >= 1) {
+        target.reset();
+        BindWindow();
+        Camera::DrawAll(Screen::PixelSize());
+        return;
+    }
+    const Pixels size = glm::max(Pixels(Vec2(Screen::PixelSize()) * scale), 1);
+    if (!target || target->Size() != size) target.emplace(size);
+    target->Bind();
+    Gpu::ClearColor(Color::Black());
+    Camera::DrawAll(size);
+    BindWindow();
+    Stretch(target->Picture());
+}
+
+}  // namespace
+
+void Renderer::Draw() {
+    RenderStats::Frame() = {};
+    Gpu::ClearScissor();
+    DrawCameras();
+
+    Gpu::SetBlending(true);
+    Gpu::SetDepth(Gpu::Depth::Ignore);
+    if (const auto& overlay = Immortal<State>().overlay) overlay(Screen::PixelSize());
+}
+
+void Renderer::SetOverlay(std::function<void(Pixels)> overlay) {
+    Immortal<State>().overlay = std::move(overlay);
+}
+
+Bitmap Renderer::Capture() {
+    return Gpu::ReadViewport();
+}
+
+void Renderer::Capture(const std::string& pngFile) {
+    Capture().Write(pngFile);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/Asset.h"
+#include "engine/graphics/Atlas.h"
+
+namespace engine {
+
+/// A baked picture. Its pixels are read only when it is first drawn.
+class Sprite final : public Asset {
+public:
+    static constexpr std::string_view kExtension = ".png";
+    static std::shared_ptr<Sprite> FromFile(const AssetFile& file);
+
+    /// In screen units.
+    Vec2 Size() const { return _size; }
+    /// The left, bottom, right and top strips that nine-slicing leaves unstretched, in screen units.
+    Vec4 Border() const { return _border; }
+
+    /// A picture that turns out to be damaged is logged once and shows as a clear one.
+    const TextureRegion& Region() const;
+
+private:
+    void ReadSourceSettings(const std::string& svgFile);
+
+    std::string _file;
+    Vec2 _size{0};
+    Vec4 _border{0};
+    bool _sharp = false;
+    mutable TextureRegion _region;
+};
+
+}  // namespace engine

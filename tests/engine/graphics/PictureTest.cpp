@@ -1,0 +1,61 @@
+#include "engine/data/Assets.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using PictureTest = test::EngineTest;
+
+TEST_F(PictureTest, SpriteIsMeasuredInScreenUnits) {
+    const auto sprite = Assets::Load<Sprite>("pictures/quarters");
+    EXPECT_EQ(sprite->Size(), Vec2(32, 16));
+    EXPECT_EQ(sprite->Border(), Vec4(1, 2, 3, 4));
+    EXPECT_EQ(sprite->Region().uv.Size() * Vec2(Atlas::kPageSize), Vec2(64, 32));
+}
+
+TEST_F(PictureTest, DamagedPictureIsReportedOnce) {
+    WriteAsset("junk.png", "no picture");
+    EXPECT_THROW(Assets::Load<Sprite>("junk"), std::runtime_error);
+
+    WriteAsset("cut.png", ReadFile(*Assets::Locate("pictures/quarters.png")).substr(0, 70));
+    const auto cut = Assets::Load<Sprite>("cut");
+    EXPECT_TRUE(cut->Region().texture);
+    EXPECT_TRUE(cut->Region().texture);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
+    Atlas atlas;
+    std::vector<TextureRegion> placed;
+    for (int i = 0; i < 90; ++i) {
+        const TextureRegion region = atlas.Add(Bitmap({1 + i * 97 % 512, 1 + i * 211 % 512}));
+        EXPECT_TRUE(atlas.IsPage(region.texture.get()));
+        EXPECT_FALSE(region.uv.Contains(Atlas::kWhiteUv));
+        EXPECT_LE(std::max(region.uv.max.x, region.uv.max.y), 1);
+        for (const TextureRegion& other : placed) {
+            EXPECT_TRUE(other.texture != region.texture || other.uv.Intersection(region.uv).IsEmpty());
+        }
+        placed.push_back(region);
+    }
+    EXPECT_NE(placed.front().texture, placed.back().texture);
+    EXPECT_FALSE(atlas.IsPage(atlas.Add(Bitmap({513, 2})).texture.get()));
+}
+
+TEST_F(PictureTest, CloneOfMaterialHasColoursOfItsOwn) {
+    WriteAsset("glow.xml", R"(<Material additive="true" _GlowColor="1 0 0 1"/>)");
+    const auto original = Assets::Load<Material>("glow");
+    const auto copy = Clone(*original);
+    copy->SetColor("_GlowColor", copy->GetColor("_GlowColor").WithAlpha(0.5f));
+
+    EXPECT_TRUE(copy->additive);
+    EXPECT_EQ(copy->glowColor, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(original->glowColor.a, 1);
+    EXPECT_THROW(copy->GetColor("_Glow"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine
