@@ -1,11 +1,13 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Settings.h"
 #include "engine/tasks/RunningRoutine.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -37,10 +39,13 @@ void FrameLoop::Step(float realSeconds, const std::function<void()>& draw) {
     RunningRoutine::ResumeDue(false);
     WaitForWorker();
     MainThread::RunPosted();
+    Tween::StepAll();
+    Animator::StepAll();
 
     // What this frame switched on starts before it is first drawn.
     Behaviour::StartPending();
     Behaviour::CallAll(&Behaviour::OnLateFrame);
+    Animator::StepNewcomers();
 
     if (draw) Log::Guard(draw);
     RunningRoutine::ResumeDue(true);

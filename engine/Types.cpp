@@ -1,5 +1,8 @@
 #include "engine/Types.h"
 
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/LimbIk.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderSettings.h"
@@ -26,6 +29,11 @@ void RegisterTypes() {
     RegisterType<AudioMixerGroup>();
     RegisterType<Font>();
     RegisterType<TextStyle>();
+
+    RegisterType<AnimationClip>();
+    RegisterType<AnimationGraph>();
+    RegisterType<Animator>();
+    RegisterType<LimbIk>();
 
     RegisterType<Material>();
     RegisterType<RenderSettings>();
