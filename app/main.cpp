@@ -1,0 +1,5 @@
+#include "app/Trickdeck.h"
+
+int main() {
+    return engine::Application::Run(Trickdeck());
+}

@@ -1,0 +1,89 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/FrameLoop.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/data/Assets.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/store/Settings.h"
+
+namespace engine {
+namespace {
+
+/// Nothing is drawn then, so the display does not pace the frames.
+constexpr int kMinimisedFrameRate = 10;
+
+int targetFrameRate = 60;
+bool isQuitting = false;
+
+void Play(Window& window) {
+    window.onClose = Application::Quit;
+    window.onFocus = FrameLoop::SetFocus;
+    const std::function<void()> draw = [&window] {
+        Renderer::Draw();
+        window.Present();
+    };
+
+    FramePacer pacer(FramePacer::Clock::now());
+    while (!isQuitting) {
+        const bool isSeen = !window.IsMinimised();
+        std::this_thread::sleep_until(pacer.NextFrameDue(isSeen ? targetFrameRate : kMinimisedFrameRate));
+        window.PollEvents();
+        FrameLoop::Step(pacer.BeginFrame(FramePacer::Clock::now()), isSeen ? draw : nullptr);
+    }
+}
+
+}  // namespace
+
+int Application::Run(const GameSetup& game) {
+    bool succeeded = false;
+    try {
+        // The store comes first, so that a second copy of the game never shows a window.
+        Settings::Open(Device::DataFolder());
+        Window window({.title = game.title});
+        AudioDevice::Open();
+        Start(game);
+        Play(window);
+        FrameLoop::Quit();
+        succeeded = Settings::IsWritable();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    AudioDevice::Close();
+    Settings::Close();
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void Application::Quit() {
+    isQuitting = true;
+}
+
+void Application::Start(const GameSetup& game) {
+    Assets::SetRoots(game.assetRoots);
+    game.registerTypes();
+    Scenes::Load(game.firstScene);
+    if (game.startUp) game.startUp();
+}
+
+std::vector<std::string> Application::ShippedAssetRoots() {
+    const std::filesystem::path build = Device::ExecutableFolder();
+    return {build.parent_path() / "assets", build / "baked"};
+}
+
+int Application::TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+}  // namespace engine

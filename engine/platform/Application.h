@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What the engine has to be told about the game it runs.
+struct GameSetup {
+    std::string title;
+    std::vector<std::string> assetRoots;
+    std::function<void()> registerTypes;
+    std::string firstScene;
+    /// Called once, when the first scene's components are created and enabled and before they start.
+    std::function<void()> startUp;
+};
+
+/// The game as the player runs it: in a window, with sound, on the real clock.
+class Application {
+public:
+    /// Plays until the window is closed or `Quit` is called, and answers the exit code.
+    /// What keeps the game from starting is logged in one line.
+    static int Run(const GameSetup& game);
+    /// Ends `Run` after this frame.
+    static void Quit();
+
+    /// Takes the game up to its first frame; for those who step the frames themselves. Throws for a broken scene.
+    static void Start(const GameSetup& game);
+    /// The sources and what was baked from them, found from where the executable is.
+    static std::vector<std::string> ShippedAssetRoots();
+
+    static int TargetFrameRate();
+    /// Frames come no faster than this. With zero or less only the display paces them.
+    static void SetTargetFrameRate(int framesPerSecond);
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/data/Assets.h"
+#include "engine/store/Settings.h"
+#include "tests/app/Shell.h"
+#include "tests/support/Folders.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Executable : public testing::Test {
+protected:
+    std::string Game(const std::string& environment = "") const {
+        return fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' {}",
+                           environment, home.Path(), test::Program("trickdeck"));
+    }
+
+    void ExpectRefusal(const std::string& environment, const std::string& reason) const {
+        const auto [exitCode, output] = test::RunInShell(Game(environment));
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+
+    const test::TemporaryFolder home;
+    const std::string store = home.Path() + "/trickdeck/settings.db";
+};
+
+TEST_F(Executable, SaysInOneLineThatThereIsNoDisplay) {
+    ExpectRefusal("-u DISPLAY", "no display");
+    ExpectRefusal("DISPLAY=:4093", "no display");
+}
+
+TEST_F(Executable, SaysInOneLineThatThereIsNoGl) {
+    const test::VirtualDisplay display("-extension GLX");
+    ExpectRefusal("__EGL_VENDOR_LIBRARY_FILENAMES=/dev/null", "OpenGL ES 3.0");
+}
+
+TEST_F(Executable, LeavesAStoreInUseToTheFirstCopy) {
+    engine::Settings::Open(home.Path() + "/trickdeck");
+    ExpectRefusal("-u DISPLAY", store);
+    engine::Settings::SetInt("coins", 5);
+    engine::Settings::Flush();
+    EXPECT_TRUE(engine::Settings::IsWritable());
+}
+
+TEST_F(Executable, LeavesAnUnreadableStoreAsItIs) {
+    const std::string damaged(5000, 'x');
+    home.Write("trickdeck/settings.db", damaged);
+    ExpectRefusal("-u DISPLAY", store);
+    EXPECT_EQ(engine::ReadFile(store), damaged);
+}
+
+TEST_F(Executable, StartsFromAnyFolderAndQuitsInGoodOrderWhenAskedTo) {
+    const test::VirtualDisplay display;
+    const auto [exitCode, output] = test::RunInShell(
+        "cd /; " + Game() + " & timeout 120 xdotool search --sync --name '^Trickdeck$'; kill $!; wait $!");
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
+}
+
+}  // namespace
