@@ -8,6 +8,7 @@
 #include "engine/store/Settings.h"
 #include "engine/tasks/RunningRoutine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ void FrameLoop::Step(float realSeconds, const std::function<void()>& draw) {
     Time::Advance(realSeconds);
     Scenes::AdvanceLoads();
     Input::BeginFrame();
+    Ui::BeginFrame();
 
     Behaviour::StartPending();
     for (; fixedStepsUntil + Time::kFixedStep <= Time::Now(); fixedStepsUntil += Time::kFixedStep) {
@@ -46,6 +48,7 @@ void FrameLoop::Step(float realSeconds, const std::function<void()>& draw) {
     Behaviour::StartPending();
     Behaviour::CallAll(&Behaviour::OnLateFrame);
     Animator::StepNewcomers();
+    Ui::Settle();
 
     if (draw) Log::Guard(draw);
     RunningRoutine::ResumeDue(true);

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextStyle.h"
+#include "engine/ui/Ui.h"
 #include "engine/world/camera/Camera.h"
 #include "engine/world/camera/CameraDirector.h"
 #include "engine/world/camera/VirtualCamera.h"
@@ -25,6 +26,7 @@ namespace engine {
 
 void RegisterTypes() {
     RegisterType<Object>();
+    Ui::RegisterTypes();
     RegisterType<AudioMixer>();
     RegisterType<AudioMixerGroup>();
     RegisterType<Font>();

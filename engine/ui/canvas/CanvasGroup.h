@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/canvas/UiElement.h"
+
+namespace engine {
+
+/// Fades, locks or lets the pointer through everything on and below its object.
+class CanvasGroup final : public UiElement {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    static void Describe(Type<CanvasGroup>& type);
+    void Influence(Placement& placement) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Toggle;
+
+/// Keeps at most one of its toggles on. It never switches one on by itself.
+class ToggleGroup final : public Component {
+public:
+    /// Whether the toggle that is on may be switched off, leaving none.
+    bool allowSwitchOff = false;
+
+    static void Describe(Type<ToggleGroup>& type);
+
+private:
+    friend class Toggle;
+
+    void Add(Toggle& toggle);
+    void Remove(Toggle& toggle);
+    bool LetsGoOff(const Toggle& toggle) const;
+    void SwitchOffAllBut(const Toggle& chosen);
+
+    std::vector<Ref<Toggle>> _toggles;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/drawing/Painter.h"
+
+#include "engine/graphics/Atlas.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/drawing/DrawList.h"
+#include "engine/ui/drawing/Polygon.h"
+
+namespace engine {
+
+Painter::Painter(DrawList& list, const Placement& placement, const Material* material)
+    : _list(list), _placement(placement), _material(material) {}
+
+Painter::~Painter() {
+    _list.EndShape();
+}
+
+float Painter::PixelsPerUnit() const {
+    return glm::length(_placement.toScreen.y) * Screen::PixelsPerUnit();
+}
+
+Vec2 Painter::SnapToPixel(Vec2 point) const {
+    const float pixels = Screen::PixelsPerUnit();
+    return _placement.toScreen.Undo(glm::round(_placement.toScreen.Apply(point) * pixels) / pixels);
+}
+
+void Painter::Draw(const Rect& rect, const TextureRegion& region, Color color) {
+    Draw(Polygon(rect, region.uv), region.texture.get(), color);
+}
+
+void Painter::Draw(Polygon polygon, Texture* texture, Color color) {
+    if (color.a <= 0 || !texture) return;
+    for (Polygon::Corner& corner : polygon) corner.position = _placement.toScreen.Apply(corner.position);
+    polygon.CutTo(_placement.clip);
+    if (!polygon.IsEmpty()) _list.Add(polygon, texture, _material, color * _placement.tint);
+}
+
+}  // namespace engine
