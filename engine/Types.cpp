@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
+#include "engine/text/Label.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/camera/Camera.h"
@@ -31,6 +32,7 @@ void RegisterTypes() {
     RegisterType<AudioMixerGroup>();
     RegisterType<Font>();
     RegisterType<TextStyle>();
+    RegisterType<Label>();
 
     RegisterType<AnimationClip>();
     RegisterType<AnimationGraph>();

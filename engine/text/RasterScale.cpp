@@ -28,7 +28,7 @@ float RasterScale::Choose(float pixels, std::int64_t frame) {
     _lastFrame = frame;
     _lastPixels = pixels;
 
-    if (_stillFrames == kFramesToRest) {
+    if (IsAtRest()) {
         if (!isNear(_chosen)) _chosen = pixels;
     } else if (pixels > _chosen * kMostMagnified || pixels < _chosen * kMostReduced) {
         _chosen = SharedSize(pixels);

@@ -11,6 +11,7 @@ class RasterScale {
 public:
     /// Call it each time the label is drawn, with its size on screen.
     float Choose(float pixels, std::int64_t frame);
+    bool IsAtRest() const { return _stillFrames == kFramesToRest; }
 
 private:
     static constexpr int kFramesToRest = 3;

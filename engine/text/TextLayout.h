@@ -3,24 +3,9 @@
 #include <vector>
 
 #include "engine/text/ShapedText.h"
+#include "engine/text/TextBox.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
-
-/// The room a text has, and how it may use it.
-struct TextBox {
-    Vec2 extent{0};
-    /// The text is this large when it fits, and shrinks as far as `minSize` when it does not.
-    float size = 40;
-    float minSize = 28;
-    bool wrap = true;
-    TextAlign align = TextAlign::Center;
-    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
-
-    bool operator==(const TextBox&) const = default;
-};
 
 /// A shaped text broken into lines and placed in a box. It points into the shaped text, which must outlive it.
 struct TextLayout {
