@@ -37,7 +37,7 @@ in vec2 detail;
 flat in vec4 color;
 flat in float gloss;
 out vec4 result;
-const vec3 kToLight = vec3(0.50, 0.56, -0.66);
+const vec3 kToLight = vec3(0.56, 0.46, -0.69);
 const vec3 kToShine = vec3(0.40, 0.55, -0.733);
 const vec3 kShade = vec3(0.78, 0.68, 0.82);
 const vec3 kInk = vec3(0.090, 0.071, 0.169);
@@ -47,7 +47,7 @@ float Above(float value, float threshold) {
 }
 vec3 Toon(vec3 paint) {
     vec3 n = normalize(normal);
-    vec3 toned = paint * mix(kShade, vec3(1.0), Above(dot(n, kToLight), 0.2));
+    vec3 toned = paint * mix(kShade, vec3(1.0), Above(dot(n, kToLight), 0.16));
     return mix(toned, vec3(1.0, 0.93, 0.9), gloss * Above(dot(n, kToShine), 0.955));
 }
 )";
@@ -55,6 +55,11 @@ vec3 Toon(vec3 paint) {
 /// A normal that is always lit and never shines.
 constexpr Vec3 kUnshadedNormal{0, 0, -1};
 constexpr float kThinnestInk = 1.2f;
+
+/// For what is one metre from the camera.
+float PixelsPerMetre(const View& view) {
+    return view.projection[1][1] * view.pixels.y / 2;
+}
 
 Shader& SolidShader() {
     static Shader shader(kVertexSource, std::string(kToonSource) + R"(
@@ -100,7 +105,7 @@ void SolidBatch::Add(const MeshPart& part, const Mat4& toWorld, const View& view
 
     if (part.kind == MeshPart::Kind::Solid) {
         AddFrontFaces(part.surface, mirrored, base, _solids);
-        AddInk(part.surface, mirrored, base, view.pixels);
+        AddInk(part.surface, mirrored, base, view);
         return;
     }
     Texture* texture = part.sprite->Region().texture.get();
@@ -113,7 +118,7 @@ void SolidBatch::AddVertices(const MeshPart& part, const Mat4& toView, const Vie
     const Surface& surface = part.surface;
     const float scale = std::cbrt(std::abs(glm::determinant(toView)));
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(toView)) * scale;
-    const float inkAtOneMetre = part.outline * scale * view.projection[1][1] * view.pixels.y / 2;
+    const float inkAtOneMetre = part.outline * scale * PixelsPerMetre(view);
     const TextureRegion* picture = part.sprite ? &part.sprite->Region() : nullptr;
     const Rgba color = Rgba::From(part.color);
 
@@ -139,12 +144,12 @@ void SolidBatch::AddFrontFaces(const Surface& surface, bool mirrored, Index base
     }
 }
 
-void SolidBatch::AddInk(const Surface& surface, bool mirrored, Index base, Vec2 pixels) {
+void SolidBatch::AddInk(const Surface& surface, bool mirrored, Index base, const View& view) {
     // An edge shorter than this many pixels has a say in its joints only by its length: its direction is unsteady.
     constexpr float kSteadyLength = 3;
     const auto onScreen = [&](int point) {
         const Vec4 clip = _vertices[base + point].clip;
-        return Vec2(clip) / clip.w * pixels * 0.5f;
+        return Vec2(clip) / clip.w * view.pixels * 0.5f;
     };
 
     _edges.clear();
@@ -165,14 +170,15 @@ void SolidBatch::AddInk(const Surface& surface, bool mirrored, Index base, Vec2 
         }
     }
     for (const auto& [a, b] : _edges) {
-        const Index outerA = OuterVertex(_joints[a], base + a, pixels);
-        const Index outerB = OuterVertex(_joints[b], base + b, pixels);
+        const Index outerA = OuterVertex(_joints[a], base + a, view);
+        const Index outerB = OuterVertex(_joints[b], base + b, view);
         _ink.insert(_ink.end(), {base + a, outerA, outerB, base + a, outerB, base + b});
     }
 }
 
-SolidBatch::Index SolidBatch::OuterVertex(Joint& joint, Index inner, Vec2 pixels) {
+SolidBatch::Index SolidBatch::OuterVertex(Joint& joint, Index inner, const View& view) {
     constexpr float kLongestMitre = 1.5f;
+    constexpr float kLean = 0.5f;
     if (joint.outerVertex) return joint.outerVertex;
 
     const Vec2 mean = joint.outwards / joint.weight;
@@ -180,7 +186,10 @@ SolidBatch::Index SolidBatch::OuterVertex(Joint& joint, Index inner, Vec2 pixels
     const Vec2 mitre = mean / agreement * std::min(1 / agreement, kLongestMitre);
     Vertex outer = _vertices[inner];
     outer.detail.x = outer.detail.y + 1;
-    outer.clip += Vec4(mitre * outer.detail.x * 2.0f / pixels * outer.clip.w, 0, 0);
+    outer.clip += Vec4(mitre * outer.detail.x * 2.0f / view.pixels * outer.clip.w, 0, 0);
+    // Leaning towards the camera, the ribbon stays whole where another surface lies close beside the edge.
+    const float leanedDistance = outer.clip.w * (1 - kLean * outer.detail.x / PixelsPerMetre(view));
+    outer.clip.z = outer.clip.w * (view.projection[2][2] + view.projection[3][2] / leanedDistance);
     joint.outerVertex = static_cast<Index>(_vertices.size());
     _vertices.push_back(outer);
     return joint.outerVertex;

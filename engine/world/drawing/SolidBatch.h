@@ -51,8 +51,8 @@ private:
 
     void AddVertices(const MeshPart& part, const Mat4& toView, const View& view);
     void AddFrontFaces(const Surface& surface, bool mirrored, Index base, std::vector<Index>& indices);
-    void AddInk(const Surface& surface, bool mirrored, Index base, Vec2 pixels);
-    Index OuterVertex(Joint& joint, Index inner, Vec2 pixels);
+    void AddInk(const Surface& surface, bool mirrored, Index base, const View& view);
+    Index OuterVertex(Joint& joint, Index inner, const View& view);
 
     std::vector<Vertex> _vertices;
     std::vector<Index> _solids, _decals, _ink, _all;

@@ -12,10 +12,13 @@ View::View(const Viewpoint& viewpoint, Vec2 pixels)
       right(viewpoint.rotation * Vec3(1, 0, 0)),
       up(viewpoint.rotation * Vec3(0, 1, 0)),
       toView(glm::translate(glm::mat4_cast(glm::conjugate(viewpoint.rotation)), -viewpoint.position)) {
+    const float halfHeight = std::tan(glm::radians(viewpoint.fieldOfView) / 2) * Heightening(pixels);
+    projection = glm::perspectiveLH_NO(2 * std::atan(halfHeight), pixels.x / pixels.y, kNear, kFar);
+}
+
+float View::Heightening(Vec2 pixels) {
     constexpr float kFramedAspect = 16.0f / 9;
-    const float aspect = pixels.x / pixels.y;
-    const float halfHeight = std::tan(glm::radians(viewpoint.fieldOfView) / 2) * std::max(1.0f, kFramedAspect / aspect);
-    projection = glm::perspectiveLH_NO(2 * std::atan(halfHeight), aspect, kNear, kFar);
+    return std::max(1.0f, kFramedAspect * pixels.y / pixels.x);
 }
 
 Vec3 View::ToViewport(Vec3 worldPoint) const {

@@ -21,6 +21,9 @@ struct View {
     /// is always in it.
     View(const Viewpoint& viewpoint, Vec2 pixels);
 
+    /// How many times higher than on a 16:9 screen the view is in a picture of this size.
+    static float Heightening(Vec2 pixels);
+
     Vec2 pixels;
     Vec3 right, up;
     Mat4 toView;

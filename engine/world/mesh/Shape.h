@@ -29,7 +29,7 @@ protected:
         Mat4 toBone{1};
         std::string bone;
         Color color;
-        float outline = 0.013f;
+        float outline = 0.017f;
         bool shaded = true;
         bool mirrored = false;
         std::vector<Paint> paints;

@@ -62,7 +62,7 @@ Vec2 Solid::Squared(Vec2 point) const {
 }
 
 Vec3 Solid::Around(int segment) const {
-    const Vec2 point = Squared(SinCos(360 * Share(segment, _segments)));
+    const Vec2 point = Squared(SinCos(360 * Share(segment, Segments())));
     return {point.x, 0, point.y};
 }
 
@@ -70,7 +70,7 @@ std::vector<Surface::Ring> Solid::Turned(const std::vector<Vec2>& profile) const
     std::vector<Surface::Ring> rings;
     for (const Vec2 point : profile) {
         Surface::Ring& ring = rings.emplace_back();
-        for (int i = 0; i < (point.x > 0 ? _segments : 1); ++i)
+        for (int i = 0; i < (point.x > 0 ? Segments() : 1); ++i)
             ring.push_back(Around(i) * point.x + Vec3(0, point.y, 0));
     }
     return rings;
@@ -113,8 +113,9 @@ float Sphere::HemAt(int segment) const {
 
 Surface Sphere::MakeSurface() const {
     const float lowest = _hem.empty() ? 180 : std::clamp(*std::max_element(_hem.begin(), _hem.end()), 0.0f, 180.0f);
-    const int rows = std::max(
-        2, static_cast<int>(std::ceil(std::min(static_cast<float>(Segments()) * 0.55f, 14.0f) * lowest / 180)));
+    constexpr int kMostRows = 11;
+    const int poleToPole = std::min((Segments() + 1) / 2, kMostRows * fineness);
+    const int rows = std::max(2, static_cast<int>(std::ceil(static_cast<float>(poleToPole) * lowest / 180)));
     std::vector<Surface::Ring> rings;
     for (int row = rows; row >= 0; --row) {
         const bool isPole = row == 0 || (row == rows && _hem.empty());
@@ -134,7 +135,7 @@ void Lathe::Describe(Type<Lathe>& type) {
 }
 
 Surface Lathe::MakeSurface() const {
-    return Surface::OverRings(Turned(Smoothed(_profile.list, _smooth)));
+    return Surface::OverRings(Turned(Smoothed(_profile.list, _smooth * fineness)));
 }
 
 void Torus::Describe(Type<Torus>& type) {
@@ -144,9 +145,9 @@ void Torus::Describe(Type<Torus>& type) {
 }
 
 Surface Torus::MakeSurface() const {
-    constexpr int kSides = 8;
+    const int sides = 6 * fineness;
     std::vector<Vec2> profile;
-    for (int i = 0; i < kSides; ++i) profile.push_back(Vec2(_radius, 0) + SinCos(-360 * Share(i, kSides)) * _thickness);
+    for (int i = 0; i < sides; ++i) profile.push_back(Vec2(_radius, 0) + SinCos(-360 * Share(i, sides)) * _thickness);
     return Surface::OverRings(Turned(profile), true);
 }
 
@@ -164,7 +165,7 @@ void Tube::OnLoaded() {
 }
 
 Surface Tube::MakeSurface() const {
-    const std::vector<Vec4> path = Smoothed(_path.list, _smooth);
+    const std::vector<Vec4> path = Smoothed(_path.list, _smooth * fineness);
     const int last = static_cast<int>(path.size()) - 1;
     const int capRows = std::max(2, Segments() / 4);
 

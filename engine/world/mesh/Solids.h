@@ -18,8 +18,11 @@ class Solid : public Shape {
 public:
     static void Describe(Type<Solid>& type);
 
+    /// Solids loaded from now on are cut this many times finer. Still pictures can afford what a frame cannot.
+    static inline int fineness = 1;
+
 protected:
-    int Segments() const { return _segments; }
+    int Segments() const { return _segments * fineness; }
     /// The point of a round or squarish cross-section of radius 1, at `segment` on the way from +z through +x.
     Vec3 Around(int segment) const;
     /// The surface swept by (radius, height) points around the y axis.

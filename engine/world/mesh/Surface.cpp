@@ -144,8 +144,8 @@ void Surface::Finish() {
         for (int i = 0; i < 3; ++i) {
             const int here = corners[i], next = corners[(i + 1) % 3];
             const Vec3 u = points[next] - points[here], v = points[corners[(i + 2) % 3]] - points[here];
-            // This weighting gives the exact normal on a sphere, however unevenly it is cut.
-            normals[here] += glm::cross(u, v) / std::max(glm::dot(u, u) * glm::dot(v, v), 1e-16f);
+            // Large faces count for more, so a limb's round end does not bend the shading of its shaft.
+            normals[here] += glm::cross(u, v);
             edgesFrom[here].emplace_back(next, t);
         }
     }

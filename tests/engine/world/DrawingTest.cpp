@@ -42,7 +42,7 @@ TEST_F(DrawingTest, SolidsHaveTwoTonesAndInkAndShareTheirDrawCalls) {
               <MeshRenderer><mesh><Mesh><Box color="#0000FF" outline="0.2" shaded="false"/></Mesh></mesh></MeshRenderer>
             </Object>)");
     EXPECT_EQ(At({0, 0, 0}), kRed);
-    EXPECT_EQ(At({-0.6f, -0.6f, 0}), (Rgba{199, 0, 0, 255}));
+    EXPECT_EQ(At({-0.65f, -0.55f, 0}), (Rgba{199, 0, 0, 255}));
     EXPECT_EQ(At({0, 1.1f, 0}), kInk);
     EXPECT_EQ(At({0, 1.3f, 0}), kWhite);
     EXPECT_EQ(At({-3, 0, 0}), kBlue);

@@ -75,7 +75,7 @@ TEST_F(WorldTest, ParticlesPlayAndStopWithTheirChildrenAndLeaveTheGamesLuckAlone
 }
 
 TEST_F(WorldTest, ClosedSolidsAreWatertightAndFaceOutwardsAlsoWhenMirrored) {
-    WriteAsset("solids.xml", R"(<Mesh><Group mirror="true" bone="hand.L">
+    WriteAsset("solids.xml", R"(<Mesh><Group mirror="true" bone="HandL">
         <Sphere radius="1 2 3" segments="48"/>
         <Tube path="0 0 0 1, 0 0 2 1" segments="48"/>
         <Lathe profile="0 0, 1 0, 0 3" segments="48"/>
@@ -83,7 +83,7 @@ TEST_F(WorldTest, ClosedSolidsAreWatertightAndFaceOutwardsAlsoWhenMirrored) {
         <Slab corners="0 0, 0 2, 1 2, 1 1, 2 1, 2 0" depth="2"/>
         <Box size="1 2 3"/>
       </Group></Mesh>)");
-    const float volumes[] = {25.1f, 10.5f, 3.14f, 35.5f, 6, 6};
+    const float volumes[] = {25.1f, 10.5f, 3.14f, 32.6f, 6, 6};
     const auto& parts = Assets::Load<Mesh>("solids")->Parts();
     ASSERT_EQ(parts.size(), 12U);
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -94,7 +94,7 @@ TEST_F(WorldTest, ClosedSolidsAreWatertightAndFaceOutwardsAlsoWhenMirrored) {
         }
         EXPECT_NEAR(volume / volumes[i % 6], 1, 0.03f) << i;
         EXPECT_THAT(surface.neighbours, testing::Each(testing::Each(testing::Ge(0)))) << i;
-        EXPECT_EQ(parts[i].bone, i < 6 ? "hand.L" : "hand.R");
+        EXPECT_EQ(parts[i].bone, i < 6 ? "HandL" : "HandR");
     }
 }
 
