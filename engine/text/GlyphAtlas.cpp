@@ -16,7 +16,7 @@ constexpr float kLargestSize = 384;
 /// The steps are too fine to see: under a tenth of a pixel in a small capital's height, a third in a large one's.
 float Quantize(float size) {
     const float step = size < 64 ? 0.25f : 1;
-    return std::clamp(std::round(size / step) * step, kSmallestSize, kLargestSize);
+    return std::round(size / step) * step;
 }
 
 }  // namespace
@@ -31,10 +31,15 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 GlyphAtlas::Picture GlyphAtlas::Find(const Typeface& typeface, std::uint32_t glyph, float size, float outline) {
-    size = Quantize(size);
-    const Key key{&typeface, glyph, size, outline};
-    if (const auto found = _pictures.find(key); found != _pictures.end()) return found->second;
-    return _pictures[key] = Add(typeface, glyph, size, outline);
+    size = std::clamp(size, kSmallestSize, kLargestSize);
+    const float step = Quantize(size);
+    const Key key{&typeface, glyph, step, outline};
+    auto found = _pictures.find(key);
+    if (found == _pictures.end()) found = _pictures.emplace(key, Add(typeface, glyph, step, outline)).first;
+
+    // Stretching the picture from its step to the very size would blur it.
+    const auto& [region, pixels] = found->second;
+    return {region, {pixels.min / size, pixels.max / size}};
 }
 
 GlyphAtlas::Picture GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyph, float size, float outline) {
@@ -54,7 +59,7 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyp
     const Vec2 inset = 0.5f * image.bounds.Size() / Vec2(extent);
     const Vec2 side(_texture->Size());
     return {{_texture, {(Vec2(*origin) + 0.5f) / side, (Vec2(*origin + extent) - 0.5f) / side}},
-            {(image.bounds.min + inset) / size, (image.bounds.max - inset) / size}};
+            {image.bounds.min + inset, image.bounds.max - inset}};
 }
 
 void GlyphAtlas::StartOver() {

@@ -42,6 +42,7 @@ private:
     int _generation = 0;
     std::shared_ptr<Texture> _texture;
     ShelfPacker _packer;
+    /// With their bounds in pixels.
     std::map<Key, Picture> _pictures;
 };
 

@@ -117,7 +117,8 @@ void Label::Paint(Painter& painter) {
     Vec2 origin = painter.Area().min;
     if (_cache->rasterScale.IsAtRest()) origin.y = painter.SnapToPixel(origin).y;
 
-    const Color fade = Color::White().WithAlpha(color.a);
+    // Outline and shadow fade ahead of the letters, or they would show through them and turn them grey.
+    const Color fade = Color::White().WithAlpha(color.a * color.a * painter.Opacity());
     for (const TextMesh::Quad& quad : mesh.quads) {
         painter.Draw({quad.rect.min + origin, quad.rect.max + origin}, quad.region,
                      quad.color * (quad.isFill ? color : fade));

@@ -26,6 +26,10 @@ bool IsArabic(char32_t character) {
     return character >= 0x0600 && character <= 0x06FF;
 }
 
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
 bool IsGap(char32_t character) {
     return character == U' ' || character == U'\u200B';
 }
@@ -39,9 +43,11 @@ bool MayBreakBefore(Characters text, size_t i) {
     // French sets these marks off with a space.
     constexpr Characters kNeverFirst = U"!?:;%»";
     if (i == 0 || IsGap(text[i]) || kNeverFirst.find(text[i]) != Characters::npos) return false;
-    if (IsGap(text[i - 1])) return i == 1 || text[i - 2] != U'«';
-    const bool afterHyphen = i >= 2 && text[i - 1] == U'-' && !IsGap(text[i - 2]);
-    return afterHyphen && !(text[i] >= U'0' && text[i] <= U'9');
+    const char32_t beforeBreak = i >= 2 ? text[i - 2] : U' ';
+    if (text[i - 1] == U'-') return !IsGap(beforeBreak) && !IsDigit(text[i]);
+    // A number stays with what it counts.
+    const bool isCounted = IsDigit(beforeBreak) && !IsDigit(text[i]);
+    return IsGap(text[i - 1]) && beforeBreak != U'«' && !isCounted;
 }
 
 std::vector<Role> AssignRoles(Characters text, std::span<const TextFormat> formats) {

@@ -21,6 +21,8 @@ public:
 
     /// The object's rectangle.
     const Rect& Area() const { return _placement.rect; }
+    /// The alpha that the groups above multiply in.
+    float Opacity() const { return _placement.tint.a; }
     /// How many real pixels one unit of the object's height covers.
     float PixelsPerUnit() const;
     /// The nearest point that falls on the corner of a real pixel.

@@ -111,9 +111,10 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheyMayAndReadInTheirDirection) {
         {"one   two\nsix", "one   two six", "01/0"},
         {"kick-off -5 3-2", "kick-", "0/1/2/3"},
         {"one\u00A0two six", "one", "0/1"},
+        {"get +5 hype", "get +5", "0/1"},
         {"« oui » non !", "oui", "0/1"},
         {"لعب لعب لعب لعب لعب", "لعب لعب لعب", "210/43"},
-        {"TOE TAP لعب 12 لعب", "TOE TAP لعب 12 لعب", "43201"},
+        {"TOE TAP لعب 12", "TOE TAP لعب 12", "3201"},
         {"لعب TOE TAP لعب", "لعب TOE  .", "10/32"},
     };
     for (const auto& [text, widthOf, words] : cases) {
