@@ -1,11 +1,19 @@
 #include "app/Trickdeck.h"
 
+#include "core/Types.h"
 #include "engine/Types.h"
+#include "game/Types.h"
+#include "kestrin/Types.h"
+#include "match/Types.h"
 
 namespace {
 
 void RegisterAllTypes() {
     engine::RegisterTypes();
+    Kestrin::RegisterTypes();
+    core::RegisterTypes();
+    match::RegisterTypes();
+    game::RegisterTypes();
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "game/SaveData/CustomSerializers/DeckBuildSerializer.h"
+
+#include "core/Async/MainThreadDispatcher.h"
+#include "core/DataManagement/Serializers/Json.h"
+#include "game/SaveData/CustomSerializers/CardListSerializationHelper.h"
+
+namespace {
+
+using Cards = CardListSerializationHelper;
+using Identifiers = std::optional<std::vector<std::string>>;
+
+struct Document {
+    std::map<std::string, std::map<int, DeckBuildSerializer::SerializedCharacterDeck>> characterDecks;
+    Identifiers unlockedCardGUIDs;
+    Identifiers newUnlocksGUIDs;
+
+    static void DescribeJson(JsonMembers<Document>& json) {
+        json.Member("characterDecks", &Document::characterDecks);
+        json.Member("unlockedCardGUIDs", &Document::unlockedCardGUIDs);
+        json.Member("newUnlocksGUIDs", &Document::newUnlocksGUIDs);
+    }
+};
+
+// Reading a lost list as an empty one would have the next save make the loss final.
+const std::vector<std::string>& Require(const Identifiers& list, const std::string& name) {
+    if (!list) throw JsonError(name + " is missing");
+    return *list;
+}
+
+void Rebuild(const Document& document, UserDeckBuildData& data) {
+    for (const auto& [character, savedDecks] : document.characterDecks) {
+        UserDeckBuildData::DecksBySlot& decks = data.customCharacterDecks[character];
+        for (const auto& [slot, saved] : savedDecks) {
+            const auto deck = decks[slot] = std::make_shared<DeckScriptable>();
+            deck->deckName = saved.deckName;
+            deck->cards = Cards::FromGUIDList(Require(saved.cardGUIDs, "cardGUIDs"));
+        }
+    }
+    data.unlockedCards = Cards::FromGUIDList(Require(document.unlockedCardGUIDs, "unlockedCardGUIDs"));
+    for (const std::string& id : Require(document.newUnlocksGUIDs, "newUnlocksGUIDs")) {
+        data.newUnlocks.push_back(engine::Guid::Parse(id));
+    }
+}
+
+}  // namespace
+
+void DeckBuildSerializer::SerializedCharacterDeck::DescribeJson(JsonMembers<SerializedCharacterDeck>& json) {
+    json.Member("deckName", &SerializedCharacterDeck::deckName);
+    json.Member("cardGUIDs", &SerializedCharacterDeck::cardGUIDs);
+}
+
+engine::Task<std::string> DeckBuildSerializer::Serialize(const UserDeckBuildData& data) {
+    Document document;
+    for (const auto& [character, decks] : data.customCharacterDecks) {
+        auto& savedDecks = document.characterDecks[character];
+        for (const auto& [slot, deck] : decks) savedDecks[slot] = {deck->deckName, Cards::ToGUIDList(deck->cards)};
+    }
+    document.unlockedCardGUIDs = Cards::ToGUIDList(data.unlockedCards);
+    document.newUnlocksGUIDs.emplace();
+    for (const engine::Guid& id : data.newUnlocks) document.newUnlocksGUIDs->push_back(id.ToString());
+    return engine::Task<std::string>::FromResult(Json::ToText(document));
+}
+
+engine::Task<std::shared_ptr<UserDeckBuildData>> DeckBuildSerializer::Deserialize(std::string serialized) {
+    Document document;
+    Json::FromText(serialized, document);
+
+    // Cards are assets, which only the main thread may load and copy.
+    const auto data = std::make_shared<UserDeckBuildData>();
+    co_await MainThreadDispatcher::AwaitOnMainThread(
+        [document = std::move(document), data] { Rebuild(document, *data); });
+    co_return data;
+}

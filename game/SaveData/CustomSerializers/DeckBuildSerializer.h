@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/SaveData/UserDeckBuildData.h"
+
+template <class T>
+class JsonMembers;
+
+/// Stores the deck record with each card as its base identifier.
+class DeckBuildSerializer final : public ISerializer<UserDeckBuildData> {
+public:
+    struct SerializedCharacterDeck {
+        std::optional<std::string> deckName;
+        std::optional<std::vector<std::string>> cardGUIDs;
+
+        static void DescribeJson(JsonMembers<SerializedCharacterDeck>& json);
+    };
+
+    engine::Task<std::string> Serialize(const UserDeckBuildData& data) override;
+    /// Cards that no longer exist are logged and left out. A missing list of cards faults the load.
+    engine::Task<std::shared_ptr<UserDeckBuildData>> Deserialize(std::string serialized) override;
+};

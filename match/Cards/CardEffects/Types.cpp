@@ -1,0 +1,3 @@
+#include "match/Cards/CardEffects/Types.h"
+
+void RegisterCardEffects() {}

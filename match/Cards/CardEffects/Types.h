@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the card effects known to data.
+void RegisterCardEffects();

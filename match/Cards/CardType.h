@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CardType { HypeOnly, Buff, Debuff, Charge, Blocking, Special };
