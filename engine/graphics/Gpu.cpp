@@ -57,6 +57,10 @@ void Gpu::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void Gpu::Flush() {
+    glFlush();
+}
+
 void Gpu::Finish() {
     glFinish();
 }

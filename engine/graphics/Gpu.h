@@ -22,6 +22,8 @@ public:
 
     static void ClearColor(Color color);
     static void ClearDepth();
+    /// Lets the device start on what was asked for so far. In software that puts the other cores to work.
+    static void Flush();
     /// Waits until everything asked for so far has been drawn.
     static void Finish();
 };

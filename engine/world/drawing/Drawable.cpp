@@ -2,6 +2,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Roster.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/world/drawing/PictureBatch.h"
 #include "engine/world/drawing/SolidBatch.h"
@@ -21,10 +22,12 @@ void Drawable::DrawAll(const View& view, LayerMask layers) {
 
     const Mat4 toClipSpace = view.projection * view.toView;
     pictures.Draw(PictureBatch::Stage::Behind, toClipSpace);
+    Gpu::Flush();
     solids.DrawSurfaces();
     pictures.Draw(PictureBatch::Stage::UnderInk, toClipSpace);
     solids.DrawInk();
     pictures.Draw(PictureBatch::Stage::OverInk, toClipSpace);
+    Gpu::Flush();
 }
 
 void Drawable::OnEnable() {

@@ -37,7 +37,7 @@ in vec2 detail;
 flat in vec4 color;
 flat in float gloss;
 out vec4 result;
-const vec3 kToLight = vec3(0.56, 0.46, -0.69);
+const vec3 kToLight = vec3(0.46, 0.42, -0.78);
 const vec3 kToShine = vec3(0.40, 0.55, -0.733);
 const vec3 kShade = vec3(0.78, 0.68, 0.82);
 const vec3 kInk = vec3(0.090, 0.071, 0.169);
@@ -47,7 +47,7 @@ float Above(float value, float threshold) {
 }
 vec3 Toon(vec3 paint) {
     vec3 n = normalize(normal);
-    vec3 toned = paint * mix(kShade, vec3(1.0), Above(dot(n, kToLight), 0.16));
+    vec3 toned = paint * mix(kShade, vec3(1.0), Above(dot(n, kToLight), 0.25));
     return mix(toned, vec3(1.0, 0.93, 0.9), gloss * Above(dot(n, kToShine), 0.955));
 }
 )";

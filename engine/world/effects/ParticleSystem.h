@@ -22,7 +22,6 @@ public:
     void Stop();
     /// While it emits or any of its particles lives.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
-    bool IsEmitting() const { return _isEmitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
 private:
