@@ -24,7 +24,7 @@ struct Flight {
         /// It does not fly here from the touch before, but stays in contact: it rests, rides along or rolls.
         bool isCarried = false;
         /// While it flies here, in metres a second squared.
-        float gravity = 12;
+        float gravity = 16;
         /// While it flies here, in degrees a second about each axis.
         Vec3 spin{-540, 90, 0};
     };
