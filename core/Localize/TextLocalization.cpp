@@ -10,6 +10,8 @@
 #include "core/Localize/TextLocalizationFiles.h"
 #include "engine/base/Log.h"
 #include "engine/data/Assets.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Localize {
 namespace {
@@ -65,6 +67,7 @@ bool TextLocalization::SelectLanguage(std::string_view code) {
     const auto found = std::find(AvailableLanguages.begin(), AvailableLanguages.end(), code);
     const bool isKnown = found != AvailableLanguages.end();
     CurrentLanguageIndex = isKnown ? static_cast<int>(found - AvailableLanguages.begin()) : -1;
+    engine::EventSystem::CurrentObject().Broadcast("OnLocalize");
     OnLocalize.Raise();
     return isKnown;
 }

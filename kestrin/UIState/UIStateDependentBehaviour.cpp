@@ -1,5 +1,7 @@
 #include "kestrin/UIState/UIStateDependentBehaviour.h"
 
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
 #include "kestrin/Service/EventService.h"
 #include "kestrin/Service/ServiceProvider.h"
 #include "kestrin/UIState/UIStateService.h"
@@ -10,6 +12,9 @@ void UIStateDependentBehaviour::Describe(engine::Type<UIStateDependentBehaviour>
     type.Field("ActiveStates", &UIStateDependentBehaviour::ActiveStates);
     type.Field("ShowInstantly", &UIStateDependentBehaviour::ShowInstantly);
     type.Field("HideInstantly", &UIStateDependentBehaviour::HideInstantly);
+    type.Operation<void, UIStateDependentBehaviour, engine::Ref<engine::Object>>("Select",
+                                                                                 &UIStateDependentBehaviour::Select);
+    type.Operation("ClearSelection", &UIStateDependentBehaviour::ClearSelection);
 }
 
 void UIStateDependentBehaviour::Register() {
@@ -45,6 +50,20 @@ void UIStateDependentBehaviour::CompleteShow() {
 
 void UIStateDependentBehaviour::CompleteHide() {
     if (!IsDestroyed()) Owner().SetActive(false);
+}
+
+void UIStateDependentBehaviour::Select(engine::Ref<engine::Object> object) {
+    if (!object) return;
+    ClearSelection();
+    engine::EventSystem::SetSelected(object.Get());
+}
+
+void UIStateDependentBehaviour::Select(engine::Ref<engine::Selectable> control) {
+    if (control) Select(control->Owner());
+}
+
+void UIStateDependentBehaviour::ClearSelection() {
+    engine::EventSystem::SetSelected(nullptr);
 }
 
 }  // namespace Kestrin

@@ -3,6 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "kestrin/UIState/UIState.h"
 
+namespace engine {
+class Selectable;
+}
+
 namespace Kestrin {
 
 class EventService;
@@ -24,6 +28,11 @@ public:
     void UpdateIfCorrectUIStateIsActive();
     void CompleteShow();
     void CompleteHide();
+
+    /// These move the UI's selection. An empty reference leaves it where it is.
+    void Select(engine::Ref<engine::Object> object);
+    void Select(engine::Ref<engine::Selectable> control);
+    void ClearSelection();
 
 protected:
     /// In place of an instant change: these end with `CompleteShow` and `CompleteHide`.

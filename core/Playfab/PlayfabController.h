@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/Currency/ICurrencyService.h"
+#include "core/DataManagement/StorageControllers.h"
+#include "core/Playfab/IBackendClient.h"
+#include "engine/scene/Behaviour.h"
+
+/// A back end that keeps records and balances on a hosted service. It logs in when it is created, and every request
+/// waits for that. Start-up does not install it.
+class PlayfabController final : public engine::Behaviour,
+                                public ILoadController,
+                                public ISaveController,
+                                public ICurrencyService {
+public:
+    static constexpr const char* CURRENCY_FILTER = "Type eq 'currency'";
+    static std::string PLAYFAB_TITLE_ID();
+
+    /// Raised on the main thread after the login, with the player's identifier.
+    static inline engine::Event<std::string> OnPlayfabLogin;
+
+    /// The live controller, or else a new one that is kept across scene loads.
+    static PlayfabController& Instance();
+    static PlayfabController& InitializePlayfab();
+
+    /// A `LocalBackendClient`, unless another was set before the first controller was created.
+    static IBackendClient& Client();
+    static void SetClient(std::shared_ptr<IBackendClient> client);
+
+    /// Empty until the login has succeeded.
+    static const std::string& PlayfabID();
+    /// Completes with the player's identifier, or faults when the login fails. There is no second attempt.
+    static engine::Task<std::string> PlayfabLogin();
+    static bool IsLoggedIn() { return PlayfabLogin().IsSuccessful(); }
+
+    /// What to install in `DataManager` and `Currency`. They use it for good, so its object now outlives its scene.
+    std::shared_ptr<PlayfabController> AsBackend();
+
+    engine::Task<Record> Load(RecordType type, std::string key) override;
+    engine::Task<> Save(RecordType type, std::string key, std::shared_ptr<ISaveableData> data) override;
+    engine::Task<CurrencyAmounts> GetAllCurrencies() override;
+    engine::Task<bool> ModifyCurrency(std::string currencyCode, int change) override;
+    engine::Task<bool> ModifyCurrencies(CurrencyAmounts currencyChanges) override;
+
+private:
+    using Entries = IBackendClient::Entries;
+
+    /// What the service held at the login. It answers the first use of each key, and the service the later ones.
+    struct Snapshot {
+        /// Nothing when it could not be read.
+        std::optional<Entries> entries;
+        std::set<std::string> usedKeys;
+    };
+
+    void OnCreate() override;
+
+    engine::Task<> Login();
+    engine::Task<> GetTitleData();
+    engine::Task<> GetUserData();
+    /// The key's entry, if any, from the snapshot. Nothing when the service has to be asked.
+    std::optional<Entries> TakeEntry(Snapshot& snapshot, const std::string& key);
+    engine::Task<> InitializeAllCurrencyTypes();
+    engine::Task<bool> ExecutePlayfabFunction(std::string functionName, std::string data);
+
+    static inline engine::Ref<PlayfabController> _instance;
+
+    /// Guards the snapshots, which loads reach on the worker thread.
+    std::mutex _snapshotMutex;
+    Snapshot _titleDataDict;
+    Snapshot _userDataDict;
+    /// Currency codes by the identifier of their catalogue item.
+    std::optional<std::map<std::string, std::string>> _currencyTypes;
+};
