@@ -17,6 +17,12 @@
 #include "match/Flow/MatchSettingsScriptable.h"
 #include "match/Leagues/LeagueInfo.h"
 #include "match/Leagues/LeagueInfoList.h"
+#include "match/UI/Cards/CardDisplay.h"
+#include "match/UI/Cards/CardDisplaySummary.h"
+#include "match/UI/Cards/PropogateDrag.h"
+#include "match/UI/Cards/UICloseCardDetail.h"
+#include "match/UI/Cards/UISelectedCardDetail.h"
+#include "match/UI/Cards/ZoomCard.h"
 
 namespace match {
 
@@ -29,6 +35,8 @@ void RegisterTypes() {
     RegisterType<CampaignDebug>();
     RegisterType<CampaignManager>();
     RegisterType<CampaignSettings>();
+    RegisterType<CardDisplay>();
+    RegisterType<CardDisplaySummary>();
     RegisterType<CardScriptable>();
     RegisterType<CardsDatabase>();
     RegisterType<CardsManager>();
@@ -41,6 +49,10 @@ void RegisterTypes() {
     RegisterType<MatchSettingsScriptable>();
     RegisterType<PlayableCharacter>();
     RegisterType<PlayableCharacterList>();
+    RegisterType<PropogateDrag>();
+    RegisterType<UICloseCardDetail>();
+    RegisterType<UISelectedCardDetail>();
+    RegisterType<ZoomCard>();
 }
 
 }  // namespace match
