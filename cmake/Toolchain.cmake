@@ -16,4 +16,6 @@ set(TRICKDECK_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanit
 if(TRICKDECK_SANITIZE)
   add_compile_options(-fsanitize=${TRICKDECK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TRICKDECK_SANITIZE})
+  add_library(sanitizer_setup STATIC ${CMAKE_CURRENT_LIST_DIR}/SanitizerSetup.cpp)
+  link_libraries($<LINK_LIBRARY:WHOLE_ARCHIVE,sanitizer_setup>)
 endif()
