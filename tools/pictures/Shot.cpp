@@ -8,6 +8,7 @@ void Shot::Describe(engine::Type<Shot>& type) {
     type.Field("sprite", &Shot::sprite).Required();
     type.Field("size", &Shot::size).Min(16).Max(2048);
     type.Field("backdrop", &Shot::backdrop);
+    type.Field("roundBottom", &Shot::roundBottom);
     type.Field("body", &Shot::body).Required();
     type.Field("clip", &Shot::clip).Required();
     type.Field("time", &Shot::time).Min(0);

@@ -19,6 +19,7 @@ struct Shot {
     std::string sprite;
     engine::Vec2 size{400, 440};
     std::shared_ptr<engine::Sprite> backdrop;
+    bool roundBottom = false;
 
     std::shared_ptr<engine::Template> body;
     std::shared_ptr<engine::AnimationClip> clip;

@@ -104,13 +104,24 @@ Framing FitToMargins(const Shot& shot) {
     return framing;
 }
 
+/// Clears the lower half outside the largest circle, so that a bust sits in a round frame and its hair pops out of it.
+void RoundOffBottom(Bitmap& picture) {
+    const Vec2 middle = Vec2(picture.Size()) / 2.0f;
+    for (int y = 0; y < picture.Size().y / 2; ++y) {
+        for (int x = 0; x < picture.Size().x; ++x) {
+            if (glm::length((Vec2(x, y) + 0.5f) / middle - 1.0f) > 1) picture.At(x, y) = {};
+        }
+    }
+}
+
 }  // namespace
 
 Bitmap Photograph(const Shot& shot) {
     Object& body = Instantiate(shot.body);
     Pose(body, shot);
     const Framing framing = shot.span > 0 ? Framing{shot.aim, shot.span} : FitToMargins(shot);
-    const Bitmap doubled = Draw(framing.ViewOf(shot, shot.size * 2.0f), shot.backdrop.get());
+    Bitmap doubled = Draw(framing.ViewOf(shot, shot.size * 2.0f), shot.backdrop.get());
     body.DestroyNow();
+    if (shot.roundBottom) RoundOffBottom(doubled);
     return doubled.Halved();
 }
