@@ -23,6 +23,11 @@
 #include "match/UI/Cards/UICloseCardDetail.h"
 #include "match/UI/Cards/UISelectedCardDetail.h"
 #include "match/UI/Cards/ZoomCard.h"
+#include "match/UI/Hand/BoardAddCard.h"
+#include "match/UI/Hand/CardPlayerHand.h"
+#include "match/UI/Hand/PlayerHandController.h"
+#include "match/UI/Resolution/CardTurnAnimation.h"
+#include "match/UI/Resolution/ResolutionFooterCards.h"
 
 namespace match {
 
@@ -31,13 +36,16 @@ using engine::RegisterType;
 void RegisterTypes() {
     RegisterCardEffects();
 
+    RegisterType<BoardAddCard>();
     RegisterType<Bot>();
     RegisterType<CampaignDebug>();
     RegisterType<CampaignManager>();
     RegisterType<CampaignSettings>();
     RegisterType<CardDisplay>();
     RegisterType<CardDisplaySummary>();
+    RegisterType<CardPlayerHand>();
     RegisterType<CardScriptable>();
+    RegisterType<CardTurnAnimation>();
     RegisterType<CardsDatabase>();
     RegisterType<CardsManager>();
     RegisterType<ChapterSettings>();
@@ -49,7 +57,9 @@ void RegisterTypes() {
     RegisterType<MatchSettingsScriptable>();
     RegisterType<PlayableCharacter>();
     RegisterType<PlayableCharacterList>();
+    RegisterType<PlayerHandController>();
     RegisterType<PropogateDrag>();
+    RegisterType<ResolutionFooterCards>();
     RegisterType<UICloseCardDetail>();
     RegisterType<UISelectedCardDetail>();
     RegisterType<ZoomCard>();

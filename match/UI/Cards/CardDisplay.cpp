@@ -96,6 +96,13 @@ bool CardDisplay::Shows(const CardPtr& card) const {
     return card && _currentCard && _currentCard->instanceID == card->instanceID;
 }
 
+engine::Ref<CardDisplay> CardDisplay::Find(const std::vector<engine::Ref<CardDisplay>>& views, const CardPtr& card) {
+    for (const auto& view : views) {
+        if (view && view->Shows(card)) return view;
+    }
+    return nullptr;
+}
+
 void CardDisplay::SetBorder(float targetSize, float time, bool isReseting) {
     for (const auto& group : _canvasGroups) {
         const bool isBorder = group == _borderCanvasGroup;

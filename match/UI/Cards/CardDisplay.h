@@ -29,6 +29,8 @@ public:
     const CardPtr& CurrentCard() const { return _currentCard; }
     /// Whether the card shown has the instance identifier of `card`.
     bool Shows(const CardPtr& card) const;
+    /// The first of `views` that shows it, if any does.
+    static engine::Ref<CardDisplay> Find(const std::vector<engine::Ref<CardDisplay>>& views, const CardPtr& card);
 
     /// Scales the selection border and fades it in while the card's other groups fade out, or the reverse.
     void SetBorder(float targetSize, float time, bool isReseting);

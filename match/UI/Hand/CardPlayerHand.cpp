@@ -1,0 +1,41 @@
+#include "match/UI/Hand/CardPlayerHand.h"
+
+#include "engine/ui/events/BoxCollider2D.h"
+#include "match/Cards/CardScriptable.h"
+#include "match/Flow/MatchManager.h"
+#include "match/UI/Cards/CardDisplay.h"
+
+void CardPlayerHand::OnEnable() {
+    if (_scriptable) CardVisuals().DisplayCard(_scriptable);
+    Listen(GameEvents::CardModified, [this](const CardPtr& card, auto...) { OnCardModified(card); });
+}
+
+void CardPlayerHand::OnCardModified(const CardPtr& card) {
+    if (card == _scriptable) CardVisuals().DisplayCard(card);
+}
+
+void CardPlayerHand::SetScriptable(CardPtr card) {
+    _scriptable = std::move(card);
+    CardVisuals().DisplayCard(_scriptable);
+}
+
+CardDisplay& CardPlayerHand::CardVisuals() const {
+    return Owner().Require<CardDisplay>();
+}
+
+engine::BoxCollider2D& CardPlayerHand::BoxCollider() const {
+    return Owner().Require<engine::BoxCollider2D>();
+}
+
+bool CardPlayerHand::ReadyToUse() {
+    const auto& match = MatchManager::Instance;
+    return match && match->MatchInProgress() && match->IsPlayMoment();
+}
+
+bool CardPlayerHand::CanSelectCard() const {
+    return IsPlaced || MatchManager::Instance->PlayerEnergy() >= _scriptable->energyCost();
+}
+
+void CardPlayerHand::SelectCard() {
+    if (CanSelectCard()) GameEvents::SelectCard.Raise(_scriptable, PlayerType::Player);
+}

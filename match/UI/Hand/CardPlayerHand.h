@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "match/Cards/CardList.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+
+class CardDisplay;
+
+/// The view of a card in the player's hand or on the player's board.
+class CardPlayerHand final : public engine::Behaviour {
+public:
+    /// It lies on the board, or is being dragged from there.
+    bool IsPlaced = false;
+    bool IsBeingDragged = false;
+
+    const CardPtr& Scriptable() const { return _scriptable; }
+    void SetScriptable(CardPtr card);
+
+    CardDisplay& CardVisuals() const;
+    engine::Transform& RectTransform() const { return Owner(); }
+    engine::BoxCollider2D& BoxCollider() const;
+
+    /// Whether a match is in its play moment.
+    static bool ReadyToUse();
+    /// A placed card can always be taken back; any other has to be affordable.
+    bool CanSelectCard() const;
+    /// Asks the zones to place the card, or to take it back.
+    void SelectCard();
+
+private:
+    void OnEnable() override;
+    void OnCardModified(const CardPtr& card);
+
+    CardPtr _scriptable;
+};
