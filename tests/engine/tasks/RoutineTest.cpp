@@ -4,7 +4,6 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct Runner : Behaviour {
     std::vector<std::string>* steps = nullptr;
