@@ -74,3 +74,7 @@ void MainThreadDispatcher::OnFrame() {
     }
     queue.actions.clear();
 }
+
+void MainThreadDispatcher::OnDestroy() {
+    if (_instance == this) engine::Immortal<Queue>().hasDispatcher = false;
+}

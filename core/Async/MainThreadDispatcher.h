@@ -21,6 +21,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDestroy() override;
 
     static inline engine::Ref<MainThreadDispatcher> _instance;
 };
