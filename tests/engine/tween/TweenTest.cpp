@@ -1,6 +1,8 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/FrameLoop.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/drawing/Image.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -48,12 +50,16 @@ TEST_F(TweenTest, EachKindChangesOnlyItsOwnValue) {
     Tween::Rotate(box, {0, 0, -170}, 0.5f);
     Tween::Size(box, {8, 4}, 0.5f).SetEase(Curve::Parse("0 0, 0.5 1.5, 1 1"));
     Tween::MoveWorld(child, {20, 0, 0}, 0);
+    Tween::Tint(box.Add<Image>(), {0, 1, 1, 1}, 0.5f);
+    Tween::Alpha(box.Add<CanvasGroup>(), 0, 1);
     Quarters(1);
 
     EXPECT_EQ(box.position, Vec3(1, 4, 3));
     EXPECT_NEAR(std::abs(box.EulerAngles().z), 180, 0.01);
     EXPECT_EQ(box.size, Vec2(12, 6));
     EXPECT_EQ(child.position, Vec3(10, 0, 0));
+    EXPECT_EQ(box.Get<Image>()->color, (Color{0.5f, 1, 1, 1}));
+    EXPECT_EQ(box.Get<CanvasGroup>()->alpha, 0.75f);
 }
 
 TEST_F(TweenTest, StandsStillWhilePausedAndNeverCompletesOnceCancelled) {
