@@ -10,15 +10,17 @@ std::shared_ptr<TextAsset> TextAsset::FromFile(const AssetFile& file) {
     return asset;
 }
 
+std::shared_ptr<Asset> ShareAsset(std::unique_ptr<Described> asset) {
+    return std::shared_ptr<Asset>(static_cast<Asset*>(asset.release()));
+}
+
 std::shared_ptr<Asset> CloneAsset(const Asset& original) {
     const TypeInfo& type = original.GetType();
-    const std::shared_ptr<Described> copy = type.create();
+    std::shared_ptr<Asset> copy = ShareAsset(type.create());
     Described* from = const_cast<Asset*>(&original);
-    for (const FieldInfo& field : type.fields) field.copy(copy.get(), from);
-
-    auto asset = std::static_pointer_cast<Asset>(copy);
-    asset->SetName(original.Name());
-    return asset;
+    for (const FieldInfo& field : type.fields) field.copy(static_cast<Described*>(copy.get()), from);
+    copy->SetName(original.Name());
+    return copy;
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct AssetFile {
 ///
 /// A type with a format of its own declares `static constexpr std::string_view kExtension` and
 /// `static std::shared_ptr<T> FromFile(const AssetFile&)` instead of `Describe`.
-class Asset : public Described {
+class Asset : public Described, public std::enable_shared_from_this<Asset> {
 public:
     /// The `name` attribute, else the last part of the path, else the type's name.
     const std::string& Name() const { return _name; }
@@ -38,6 +38,8 @@ public:
     std::string text;
 };
 
+/// Takes over an asset that its `TypeInfo` created.
+std::shared_ptr<Asset> ShareAsset(std::unique_ptr<Described> asset);
 std::shared_ptr<Asset> CloneAsset(const Asset& original);
 
 /// A new asset of the original's type with its name and described fields. Every other member starts afresh.

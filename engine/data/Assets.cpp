@@ -70,7 +70,7 @@ std::shared_ptr<Asset> LoadAnew(const TypeInfo& type, std::string_view path) {
 
     const XmlFile xml(*file);
     const Source root = xml.RootSource();
-    auto asset = std::static_pointer_cast<Asset>(std::shared_ptr<Described>(root.Create(type)));
+    auto asset = ShareAsset(root.Create(type));
     asset->SetName(name);
     // Listed before it is filled, since a card's effect may name the card.
     loaded[fileName] = asset;

@@ -161,7 +161,7 @@ std::shared_ptr<Asset> Source::ResolveAsset(const TypeInfo& type) const {
         const pugi::xml_node node(_element);
         const std::vector<pugi::xml_node> children = ChildElements(node);
         if (type.name == node.name() || TypeInfo::Find(node.name())) {
-            auto asset = std::static_pointer_cast<Asset>(std::shared_ptr<Described>(Create(type)));
+            auto asset = ShareAsset(Create(type));
             asset->SetName(node.name());
             ReadAsset(*asset);
             return asset;

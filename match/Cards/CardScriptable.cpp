@@ -164,5 +164,5 @@ void CardScriptable::SetModifier(CardVariableAttributes attribute, CardModifyTyp
     Modifier(attribute, kind) = value;
     engine::Log::Info("Card Modified: {0} - {1} {2} ({3}{4})", cardName, engine::EnumName(attribute),
                       engine::EnumName(kind), kind == Buff ? "+" : "-", value);
-    GameEvents::CardModified.Raise(shared_from_this(), attribute, kind, value);
+    GameEvents::CardModified.Raise(Shared(), attribute, kind, value);
 }

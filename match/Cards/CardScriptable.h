@@ -19,7 +19,7 @@ class Sprite;
 class CardEffect;
 
 /// A card as it is authored and, copied with `CreateCopy`, a card in play.
-class CardScriptable final : public engine::Asset, public std::enable_shared_from_this<CardScriptable> {
+class CardScriptable final : public engine::Asset {
 public:
     using EffectSlot = std::shared_ptr<CardEffect> CardScriptable::*;
 
@@ -52,6 +52,8 @@ public:
 
     /// A new card of this kind with this card's modifiers and effects of its own.
     CardPtr CreateCopy() const;
+
+    CardPtr Shared() { return std::static_pointer_cast<CardScriptable>(shared_from_this()); }
 
     /// In the current language.
     std::string CardName() const;

@@ -106,7 +106,7 @@ void MatchManager::StartRound() {
 
     _isResolutionMoment = false;
     _currentCountdown = _matchSettings->timerSeconds;
-    for (const PlayerType side : {Player, Rival}) WriteRoundScore(side, 0, false);
+    for (const PlayerType side : {Player, Rival}) SetRoundScore(side, 0);
     for (const PlayerType side : {Player, Rival}) SetEnergy(side, CurrentMaximumEnergy());
 
     _isPlayMoment = true;
@@ -123,7 +123,8 @@ void MatchManager::PlayGameMusic() {
 }
 
 void MatchManager::OnUIStateChange(const std::shared_ptr<UIState>& state) {
-    if (MatchSettings().enableRoundTimer && state && state == playerBoardUIState) _updateCountdown = true;
+    const bool isPlayerBoard = state && playerBoardUIState && state->Hash() == playerBoardUIState->Hash();
+    if (isPlayerBoard && MatchSettings().enableRoundTimer) _updateCountdown = true;
 }
 
 void MatchManager::OnFrame() {
@@ -260,10 +261,9 @@ void MatchManager::SetEnergy(PlayerType side, int value) {
 }
 
 void MatchManager::SetRoundScore(PlayerType side, int value) {
-    WriteRoundScore(side, value, MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints);
-}
-
-void MatchManager::WriteRoundScore(PlayerType side, int value, bool countsForTotal) {
+    // Outside a round the score belongs to none: it is being reset, or is about to be.
+    const bool countsForTotal = (_isPlayMoment || _isResolutionMoment) &&
+                                MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints;
     Tally& tally = _tally[side];
     if (value != tally.roundScore && tally.multiplier != 0) {
         const int change = std::max(value, 0) - tally.roundScore;

@@ -120,7 +120,6 @@ private:
     MatchWinner Leader() const;
     PlayerType SelectStartingRoundPlayer() const;
 
-    void WriteRoundScore(PlayerType side, int value, bool countsForTotal);
     void SetTotalScore(PlayerType side, int value);
     void SetRoundsWon(PlayerType side, int value);
 

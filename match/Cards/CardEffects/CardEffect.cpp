@@ -27,3 +27,26 @@ void CardEffect::RevertEffect(const CardRef& card, bool /*isPlayer*/) {
         "[CardEffect.RevertEffect()]: Error during reversal of {}, card effect of type {} can not be reverted!",
         card->cardName, engine::NameOf(typeid(*this)));
 }
+
+void CardEffect::AddHype(CardScriptable& card, int amount) {
+    card.AddModifier(CardVariableAttributes::Score, CardModifyType::Buff, amount);
+}
+
+void CardEffect::RemoveHype(CardScriptable& card, int amount) {
+    card.RemoveModifier(CardVariableAttributes::Score, CardModifyType::Buff, amount);
+}
+
+int CardEffect::AddDiscount(CardScriptable& card, int amount) {
+    const int before = card.energyCost();
+    card.AddModifier(CardVariableAttributes::Energy, CardModifyType::Buff, amount);
+    return before - card.energyCost();
+}
+
+void CardEffect::RemoveDiscount(CardScriptable& card, int amount) {
+    card.RemoveModifier(CardVariableAttributes::Energy, CardModifyType::Buff, amount);
+}
+
+bool CardEffect::WouldShow(const CardScriptable& card, CardVariableAttributes attribute, CardModifyType kind) {
+    if (attribute == CardVariableAttributes::Energy) return !isBuff(kind) || card.energyCost() > 0;
+    return isBuff(kind) || card.score() > 0;
+}

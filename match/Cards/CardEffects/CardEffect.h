@@ -40,6 +40,14 @@ protected:
     virtual void ExecuteEffect(const CardRef& card, bool isPlayer);
     virtual void RevertEffect(const CardRef& card, bool isPlayer);
 
+    static void AddHype(CardScriptable& card, int amount);
+    static void RemoveHype(CardScriptable& card, int amount);
+    /// Answers by how much the cost fell, which is less than `amount` for a card that cost less.
+    static int AddDiscount(CardScriptable& card, int amount);
+    static void RemoveDiscount(CardScriptable& card, int amount);
+    /// False when the modifier would lower a number that is 0 already.
+    static bool WouldShow(const CardScriptable& card, CardVariableAttributes attribute, CardModifyType kind);
+
     /// A handler attached twice runs twice.
     template <class... Args, class Self, class Method>
     void Attach(engine::Event<Args...>& event, Method Self::*handler) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "match/Cards/CardEffects/CardEffect.h"
+
+/// The base of the effects that make their card cheaper while it shares the board with a partner: another card that
+/// costs exactly `valueSpent`. One whose saving was never given goes on waiting for a partner in later rounds.
+class CostSharingEffect : public CardEffect {
+public:
+    static void Describe(engine::Type<CostSharingEffect>& type);
+
+    int valueSpent = 2;
+    int reducedCost = 1;
+
+protected:
+    void ExecuteEffect(const CardRef& card, bool isPlayer) override;
+
+    virtual void OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) = 0;
+    virtual void OnBoardAfterReturnCard(const CardPtr& card, PlayerType side) = 0;
+    /// Detaches, but only in a round in which the saving was given.
+    virtual void ClearEvents();
+
+    bool HasPartner() const;
+    /// Answers by how much the cost fell.
+    int GiveSaving();
+    void WithdrawSaving();
+
+    bool _isPlayer = false;
+    CardRef _card;
+    bool _usedEffect = false;
+    bool _isPlaced = false;
+    /// The energy paid back for the saving.
+    int _refund = 0;
+
+private:
+    void OnTurnEnd() { ClearEvents(); }
+};

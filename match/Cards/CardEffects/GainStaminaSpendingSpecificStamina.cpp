@@ -1,0 +1,35 @@
+#include "match/Cards/CardEffects/GainStaminaSpendingSpecificStamina.h"
+
+#include "match/Cards/CardEffects/Side.h"
+
+void GainStaminaSpendingSpecificStamina::RevertEffect(const CardRef& /*card*/, bool /*isPlayer*/) {}
+
+void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
+    if (zone != CardPlacement::Board || side != Side(_isPlayer).Type()) return;
+    if (card == _card) {
+        _isPlaced = true;
+        return;
+    }
+    if (_usedEffect || !HasPartner()) return;
+
+    const int saved = GiveSaving();
+    if (!_isPlaced || _gainStamina) return;
+    _gainStamina = true;
+    _refund = Side(_isPlayer).GainEnergy(saved);
+}
+
+void GainStaminaSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
+    if (!_isPlayer) return;
+    if (card == _card) _isPlaced = false;
+    if (!_usedEffect || HasPartner()) return;
+
+    const Side player(PlayerType::Player);
+    if (player.Board().empty()) _isPlaced = false;
+    WithdrawSaving();
+    if (_isPlaced && std::exchange(_gainStamina, false)) player.LoseEnergy(_refund);
+}
+
+void GainStaminaSpendingSpecificStamina::ClearEvents() {
+    CostSharingEffect::ClearEvents();
+    if (_usedEffect) WithdrawSaving();
+}

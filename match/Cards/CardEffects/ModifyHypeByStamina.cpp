@@ -1,0 +1,38 @@
+#include "match/Cards/CardEffects/ModifyHypeByStamina.h"
+
+#include "match/Cards/CardEffects/Side.h"
+#include "match/Flow/Arithmetic.h"
+
+void ModifyHypeByStamina::Describe(engine::Type<ModifyHypeByStamina>& type) {
+    type.Field("hypeByUnspentStamina", &ModifyHypeByStamina::hypeByUnspentStamina);
+}
+
+void ModifyHypeByStamina::ExecuteEffect(const CardRef& card, bool /*isPlayer*/) {
+    Attach(GameEvents::CardPlacement, &ModifyHypeByStamina::OnCardPlacement);
+    Attach(GameEvents::TurnEnd, &ModifyHypeByStamina::OnTurnEnd);
+    _card = card;
+}
+
+void ModifyHypeByStamina::RevertEffect(const CardRef& card, bool /*isPlayer*/) {
+    RemoveHype(*card, std::exchange(_totalBuff, 0));
+}
+
+void ModifyHypeByStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
+    _isPlayer = side == PlayerType::Player;
+    if (Contains(Side(side).Board(), _card.Get())) {
+        RemoveHype(*_card, std::exchange(_totalBuff, 0));
+        UpdateScore();
+    }
+    if (zone == CardPlacement::Board && card == _card) UpdateScore();
+}
+
+void ModifyHypeByStamina::UpdateScore() {
+    if (_totalBuff > 0) return;
+    _totalBuff = Product(Side(_isPlayer).Energy(), hypeByUnspentStamina);
+    AddHype(*_card, _totalBuff);
+}
+
+void ModifyHypeByStamina::ClearEvents() {
+    Detach(GameEvents::CardPlacement, &ModifyHypeByStamina::OnCardPlacement);
+    Detach(GameEvents::TurnEnd, &ModifyHypeByStamina::OnTurnEnd);
+}
