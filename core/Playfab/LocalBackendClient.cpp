@@ -34,7 +34,7 @@ template <class Work>
 auto LocalBackendClient::Answer(Call call, Work work) -> Task<decltype(work())> {
     const engine::CompletionSource<> turn;
     // Attached before the post, so that it runs on the main thread however soon that comes.
-    const auto answer = AsyncUtils::OnFinish(turn.GetTask(), [self = shared_from_this(), call, work](const Task<>&) {
+    auto answer = AsyncUtils::OnFinish(turn.GetTask(), [self = shared_from_this(), call, work](const Task<>&) {
         if (self->failing.contains(call)) throw BackendError(engine::EnumName(call) + " is unavailable");
         if (call != Call::LogIn && !self->accounts.contains(self->_deviceId)) throw BackendError("Nobody is logged in");
         return work();
