@@ -235,8 +235,9 @@ void PlayerHandController::OnFrame() {
 
 void PlayerHandController::BeginPress() {
     const Vec2 pointer = Utils::GetInputPosition();
-    // Colliders are hit through whatever covers them, but a press on a button is meant for the button.
-    if (fan.IsTweening() || IsButtonAt(pointer)) return;
+    if (fan.IsTweening()) return;
+    // Colliders are hit through whatever covers them: a button, or a popup that has paused the match.
+    if (IsButtonAt(pointer) || engine::Time::Scale() == 0) return;
     const engine::BoxCollider2D* hit = engine::BoxCollider2D::PointCast(pointer);
     if (!hit) return;
 
