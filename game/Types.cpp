@@ -1,11 +1,21 @@
 #include "game/Types.h"
 
 #include "engine/data/Type.h"
+#include "game/Menu/LoadSceneParamBtn.h"
+#include "game/Menu/MenuController.h"
+#include "game/Scenes/LoadingEvents.h"
+#include "game/Scenes/LoadingManager.h"
 
 namespace game {
 
 using engine::RegisterType;
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    RegisterType<LoadSceneBtn>();
+    RegisterType<LoadSceneParamBtn>();
+    RegisterType<LoadingEvents>();
+    RegisterType<LoadingManager>();
+    RegisterType<MenuController>();
+}
 
 }  // namespace game

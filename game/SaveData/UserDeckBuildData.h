@@ -10,12 +10,26 @@
 #include "engine/base/Guid.h"
 #include "match/Cards/DeckScriptable.h"
 
+class PlayableCharacter;
+
 /// The saved record of the player's cards and decks. Loaded cards are copies, so compare them by base identifier.
 class UserDeckBuildData final : public IUserData {
 public:
     using DecksBySlot = std::map<int, std::shared_ptr<DeckScriptable>>;
 
+    /// A character's slots count from 0.
+    static constexpr int kSlotCount = 5;
+
     static ISerializer<UserDeckBuildData>& Serializer();
+
+    bool HasUnlocked(const CardScriptable& card) const;
+    /// Adds the card unless one of its kind is unlocked already.
+    void Unlock(const CardPtr& card);
+
+    /// Null when the slot is missing or out of range.
+    std::shared_ptr<DeckScriptable> DeckAt(const std::string& characterID, int slot) const;
+    /// Fills every slot of a character who has none with a deck of its own card. `firstCards` go before it in slot 0.
+    void CreateDeckSlots(const PlayableCharacter& character, const CardList& firstCards = {});
 
     /// In the order of unlocking.
     CardList unlockedCards;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "match/Characters/PlayableCharacter.h"
@@ -11,6 +12,8 @@ public:
     static void Describe(engine::Type<PlayableCharacterList>& type);
 
     const std::vector<std::shared_ptr<PlayableCharacter>>& Characters() const { return _characters; }
+    /// The first character with that ID, or null.
+    std::shared_ptr<PlayableCharacter> Find(const std::string& id) const;
 
 private:
     std::vector<std::shared_ptr<PlayableCharacter>> _characters;
