@@ -7,6 +7,8 @@
 #include "game/Scenes/LoadingEvents.h"
 #include "game/Scenes/LoadingManager.h"
 #include "game/Store/RandomCardPriceScriptable.h"
+#include "game/UI/Decks/DeckBuilding.h"
+#include "game/UI/Decks/ToggleIcon.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ using engine::RegisterType;
 
 void RegisterTypes() {
     RegisterType<FTUESettingsScriptable>();
+    RegisterType<DeckBuilding>();
+    RegisterType<ToggleIcon>();
     RegisterType<LoadSceneBtn>();
     RegisterType<LoadSceneParamBtn>();
     RegisterType<LoadingEvents>();
