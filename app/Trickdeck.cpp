@@ -2,6 +2,7 @@
 
 #include "core/Types.h"
 #include "engine/Types.h"
+#include "game/Startup/GameInitializer.h"
 #include "game/Types.h"
 #include "kestrin/Types.h"
 #include "match/Types.h"
@@ -23,5 +24,5 @@ engine::GameSetup Trickdeck() {
             .assetRoots = engine::Application::ShippedAssetRoots(),
             .registerTypes = RegisterAllTypes,
             .firstScene = "Startup",
-            .startUp = nullptr};
+            .startUp = GameInitializer::Initialize};
 }

@@ -4,6 +4,16 @@
 #include "game/FTUE/FTUESettingsScriptable.h"
 #include "game/Menu/LoadSceneParamBtn.h"
 #include "game/Menu/MenuController.h"
+#include "game/Startup/TargetFrameRate.h"
+#include "game/Rewards/StatTracker.h"
+#include "game/Startup/StartupScreen.h"
+#include "game/UI/SaveFailureNotice.h"
+#include "game/Menu/InitializeVariables.h"
+#include "game/Startup/InitialSettingsController.h"
+#include "game/Startup/InitialSaveScriptable.h"
+#include "game/Startup/FocusController.h"
+#include "game/Rewards/EndgameRewards.h"
+#include "game/Menu/DebugUI.h"
 #include "game/Scenes/LoadingEvents.h"
 #include "game/Scenes/LoadingManager.h"
 #include "game/Store/RandomCardPriceScriptable.h"
@@ -18,6 +28,16 @@ void RegisterTypes() {
     RegisterType<FTUESettingsScriptable>();
     RegisterType<DeckBuilding>();
     RegisterType<ToggleIcon>();
+    RegisterType<DebugUI>();
+    RegisterType<EndgameRewards>();
+    RegisterType<FocusController>();
+    RegisterType<InitialSaveScriptable>();
+    RegisterType<InitialSettingsController>();
+    RegisterType<InitializeVariables>();
+    RegisterType<SaveFailureNotice>();
+    RegisterType<StartupScreen>();
+    RegisterType<StatTracker>();
+    RegisterType<TargetFrameRate>();
     RegisterType<LoadSceneBtn>();
     RegisterType<LoadSceneParamBtn>();
     RegisterType<LoadingEvents>();
