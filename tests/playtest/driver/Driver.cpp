@@ -14,8 +14,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
 #include "engine/store/Settings.h"
 #include "engine/tasks/Threads.h"
+#include "match/Campaign/CampaignManager.h"
+#include "match/Characters/GlobalSelection.h"
 #include "tests/playtest/driver/Sight.h"
 
 namespace playtest {
@@ -45,10 +48,16 @@ std::vector<std::string> RootsOf(const std::string& assets) {
     return {assets};
 }
 
+/// The game's own scenes rely on its services and on a player who has been set up.
+bool IsShipped(const std::string& scene) {
+    return std::filesystem::exists(fmt::format("{}/scenes/{}.xml", Application::ShippedAssetRoots().front(), scene));
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options, GameSetup game) : _options(options), _dice(options.seed) {
-    if (!options.scene.empty()) game.firstScene = options.scene;
+    const bool needsStartUp = options.scene != game.firstScene && IsShipped(options.scene);
+    if (!options.scene.empty() && !needsStartUp) game.firstScene = options.scene;
     if (!options.assets.empty()) {
         const std::vector<std::string> roots = RootsOf(options.assets);
         game.assetRoots.insert(game.assetRoots.begin(), roots.begin(), roots.end());
@@ -64,6 +73,15 @@ Driver::Driver(const Options& options, GameSetup game) : _options(options), _dic
 
     Settings::Open(Device::DataFolder());
     Application::Start(game);
+    Step();
+    if (needsStartUp) GoThroughMenuTo(options.scene);
+}
+
+void Driver::GoThroughMenuTo(const std::string& scene) {
+    Until([] { return GlobalSelection::PlayerDeck != nullptr; }, "the menu");
+    if (scene == Scenes::ActiveName()) return;
+    CampaignManager::Instance->ConfigGlobalBotSelection();
+    Scenes::Load(scene);
     Step();
 }
 

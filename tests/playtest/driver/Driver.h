@@ -32,7 +32,7 @@ class Driver {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
-    /// Starts the game and runs its first frame.
+    /// Starts the game and runs its first frame, or goes on until the scene of the options is there.
     explicit Driver(const Options& options = {}, engine::GameSetup game = Trickdeck());
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -74,6 +74,7 @@ public:
     std::mt19937_64& Dice() { return _dice; }
 
 private:
+    void GoThroughMenuTo(const std::string& scene);
     engine::Vec2 Aim(std::string_view name);
     void OpenWindow();
     void RunFrame(const std::function<void()>& draw);
