@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/Menu/PlayerSelection.h"
 #include "game/SaveData/PlayerRecords.h"
+#include "game/UI/Decks/DeckBuilding.h"
 #include "match/Cards/CardScriptable.h"
 #include "match/Characters/GlobalSelection.h"
 #include "match/Characters/PlayableCharacterList.h"
@@ -15,7 +16,7 @@ void InitializeVariables::Describe(engine::Type<InitializeVariables>& type) {
     type.Field("_playableCharacterList", &InitializeVariables::_playableCharacterList).Required();
     type.Field("_bottonDeckCounter", &InitializeVariables::_bottonDeckCounter).Required();
     type.Field("_rival", &InitializeVariables::_rival).Required();
-    //DB type.Field("_deckBuilding", &InitializeVariables::_deckBuilding).Required();
+    type.Field("_deckBuilding", &InitializeVariables::_deckBuilding);
     type.Field("_allCardsDeck", &InitializeVariables::_allCardsDeck).Required();
 }
 
@@ -51,7 +52,7 @@ bool InitializeVariables::OwnsEveryCardOnSale(const UserDeckBuildData& decks) co
 }
 
 void InitializeVariables::InitializeCharactersCardsList() {
-    //DB _deckBuilding->SetCharactersSpecialCardsList(CharactersCards());
+    if (_deckBuilding) _deckBuilding->SetCharactersSpecialCardsList(CharactersCards());
 }
 
 void InitializeVariables::InitializeNewCharacterDecksEvent(const std::string& characterID) {
