@@ -37,6 +37,8 @@ public:
     /// Has the next pose written, whatever the last one was.
     void Invalidate() { _posed.clear(); }
     void Invoke(const AnimationClip& clip, const AnimationClip::Call& call);
+    /// What one of the clip's paths leads to. Logs an error and answers null when it leads nowhere.
+    Described* Find(const AnimationClip& clip, const std::string& path, const TypeInfo& type) const;
 
 private:
     /// A field of one object or component that some clip keys.
@@ -68,7 +70,6 @@ private:
         std::vector<BoundFlight> flights;
     };
 
-    Described* Find(const AnimationClip& clip, const std::string& path, const TypeInfo& type) const;
     std::size_t ChannelOf(Described& target, const FieldInfo& field);
     void BindFlight(const std::shared_ptr<AnimationClip>& clip, const Flight& flight);
     void Sample(const Binding& binding, float time);

@@ -18,7 +18,10 @@ void CostSharingEffect::ExecuteEffect(const CardRef& card, bool isPlayer) {
 }
 
 void CostSharingEffect::ClearEvents() {
-    if (!_usedEffect) return;
+    if (_usedEffect) DetachHandlers();
+}
+
+void CostSharingEffect::DetachHandlers() {
     Detach(GameEvents::CardPlacement, &CostSharingEffect::OnCardPlacement);
     Detach(GameEvents::BoardAfterReturnCard, &CostSharingEffect::OnBoardAfterReturnCard);
     Detach(GameEvents::TurnEnd, &CostSharingEffect::OnTurnEnd);
@@ -28,6 +31,10 @@ bool CostSharingEffect::HasPartner() const {
     return std::ranges::any_of(Side(_isPlayer).Board(), [this](const CardPtr& card) {
         return card != _card && card->energyCost() == valueSpent;
     });
+}
+
+bool CostSharingEffect::CanRepay() const {
+    return Side(_isPlayer).Energy() >= _refund;
 }
 
 int CostSharingEffect::GiveSaving() {

@@ -18,8 +18,11 @@ protected:
     virtual void OnBoardAfterReturnCard(const CardPtr& card, PlayerType side) = 0;
     /// Detaches, but only in a round in which the saving was given.
     virtual void ClearEvents();
+    void DetachHandlers();
 
     bool HasPartner() const;
+    /// A refund that has been spent on another card cannot be taken away until that card is taken back too.
+    bool CanRepay() const;
     /// Answers by how much the cost fell.
     int GiveSaving();
     void WithdrawSaving();

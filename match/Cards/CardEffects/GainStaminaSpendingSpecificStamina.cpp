@@ -2,7 +2,12 @@
 
 #include "match/Cards/CardEffects/Side.h"
 
-void GainStaminaSpendingSpecificStamina::RevertEffect(const CardRef& /*card*/, bool /*isPlayer*/) {}
+void GainStaminaSpendingSpecificStamina::RevertEffect(const CardRef& /*card*/, bool /*isPlayer*/) {
+    // The reduced cost has just been refunded, which with the earlier refund makes up what was paid.
+    if (_usedEffect) WithdrawSaving();
+    _isPlaced = _gainStamina = false;
+    DetachHandlers();
+}
 
 void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
     if (zone != CardPlacement::Board || side != Side(_isPlayer).Type()) return;
@@ -21,12 +26,10 @@ void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, Pl
 void GainStaminaSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
     if (!_isPlayer) return;
     if (card == _card) _isPlaced = false;
-    if (!_usedEffect || HasPartner()) return;
+    if (!_usedEffect || HasPartner() || !CanRepay()) return;
 
-    const Side player(PlayerType::Player);
-    if (player.Board().empty()) _isPlaced = false;
     WithdrawSaving();
-    if (_isPlaced && std::exchange(_gainStamina, false)) player.LoseEnergy(_refund);
+    if (std::exchange(_gainStamina, false)) Side(PlayerType::Player).LoseEnergy(_refund);
 }
 
 void GainStaminaSpendingSpecificStamina::ClearEvents() {

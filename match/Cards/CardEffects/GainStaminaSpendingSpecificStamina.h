@@ -6,7 +6,6 @@
 /// If it has been paid for, the difference comes back once.
 class GainStaminaSpendingSpecificStamina final : public CostSharingEffect {
 private:
-    /// The take-back itself settles the saving.
     void RevertEffect(const CardRef& card, bool isPlayer) override;
 
     void OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) override;

@@ -9,6 +9,8 @@ void ModifyHypeByStamina::Describe(engine::Type<ModifyHypeByStamina>& type) {
 
 void ModifyHypeByStamina::ExecuteEffect(const CardRef& card, bool /*isPlayer*/) {
     Attach(GameEvents::CardPlacement, &ModifyHypeByStamina::OnCardPlacement);
+    // Other effects give energy back, and take it again, after the card that moved has been announced.
+    Attach(GameEvents::EnergyUpdate, &ModifyHypeByStamina::OnEnergyUpdate);
     Attach(GameEvents::TurnEnd, &ModifyHypeByStamina::OnTurnEnd);
     _card = card;
 }
@@ -18,12 +20,15 @@ void ModifyHypeByStamina::RevertEffect(const CardRef& card, bool /*isPlayer*/) {
 }
 
 void ModifyHypeByStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
-    _isPlayer = side == PlayerType::Player;
-    if (Contains(Side(side).Board(), _card.Get())) {
-        RemoveHype(*_card, std::exchange(_totalBuff, 0));
-        UpdateScore();
-    }
+    Recount(side);
     if (zone == CardPlacement::Board && card == _card) UpdateScore();
+}
+
+void ModifyHypeByStamina::Recount(PlayerType side) {
+    _isPlayer = side == PlayerType::Player;
+    if (!Contains(Side(side).Board(), _card.Get())) return;
+    RemoveHype(*_card, std::exchange(_totalBuff, 0));
+    UpdateScore();
 }
 
 void ModifyHypeByStamina::UpdateScore() {
@@ -34,5 +39,6 @@ void ModifyHypeByStamina::UpdateScore() {
 
 void ModifyHypeByStamina::ClearEvents() {
     Detach(GameEvents::CardPlacement, &ModifyHypeByStamina::OnCardPlacement);
+    Detach(GameEvents::EnergyUpdate, &ModifyHypeByStamina::OnEnergyUpdate);
     Detach(GameEvents::TurnEnd, &ModifyHypeByStamina::OnTurnEnd);
 }

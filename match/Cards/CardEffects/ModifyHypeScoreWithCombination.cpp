@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/Cards/CardEffects/Side.h"
+#include "match/Flow/MatchManager.h"
 
 void ModifyHypeScoreWithCombination::Describe(engine::Type<ModifyHypeScoreWithCombination>& type) {
     type.Field("target", &ModifyHypeScoreWithCombination::target);
@@ -33,10 +34,11 @@ void ModifyHypeScoreWithCombination::RevertEffect(const CardRef& /*card*/, bool 
 
 void ModifyHypeScoreWithCombination::ValidateIncrease() {
     const CardList& board = Side(_isPlayer).Board();
-    const bool isEarned = isAlone ? board.size() == 1 && board.front() == _card : Count(board) >= totalCards;
+    const bool isEarned = Contains(board, _card.Get()) && (isAlone ? board.size() == 1 : Count(board) >= totalCards);
     if (isEarned) {
         IncreaseHypeScore();
-    } else if (isAlone || (!board.empty() && board.front()->baseID() == _card->baseID())) {
+    } else if (isAlone || MatchManager::Instance->IsPlayMoment()) {
+        // A card that returns to the hand after its trick was played all the same, so it still counts.
         DecreaseHypeScore();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "match/Cards/CardEffects/CardEffect.h"
 
-/// This card gains hype once its board holds `totalCards` cards or, with `isAlone`, while it is the only card there.
+/// This card gains hype while it is one of at least `totalCards` cards on its board or, with `isAlone`, the only one.
 class ModifyHypeScoreWithCombination final : public CardEffect {
 public:
     static void Describe(engine::Type<ModifyHypeScoreWithCombination>& type);

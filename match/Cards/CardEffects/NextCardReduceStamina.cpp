@@ -29,17 +29,14 @@ void NextCardReduceStamina::OnCardPlacement(const CardPtr& card, PlayerType side
 }
 
 void NextCardReduceStamina::AddBuff(CardScriptable& card) {
-    if (card.energyCost() == 0) {
-        _startWithZeroCost = true;
-        return;
-    }
+    if (card.energyCost() == 0) return;
     _buffedCard = card;
     // The card has been paid for at its old cost.
     Side(_isPlayer).GainEnergy(AddDiscount(card, reducedStamina));
 }
 
 void NextCardReduceStamina::ResetBuff() {
-    if (_startWithZeroCost || !_buffedCard) return;
+    if (!_buffedCard) return;
     RemoveDiscount(*_buffedCard, reducedStamina);
     _buffedCard = nullptr;
 }

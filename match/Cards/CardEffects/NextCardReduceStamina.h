@@ -23,5 +23,4 @@ private:
     bool _isPlayer = false;
     CardRef _card;
     CardRef _buffedCard;
-    bool _startWithZeroCost = false;
 };

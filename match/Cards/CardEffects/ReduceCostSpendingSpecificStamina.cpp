@@ -19,12 +19,10 @@ void ReduceCostSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, Pla
 }
 
 void ReduceCostSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
-    const Side player(PlayerType::Player);
-    const CardList& board = player.Board();
-    if (!_isPlayer || card == _card || !_usedEffect || board.empty()) return;
+    if (!_isPlayer || card == _card || !_usedEffect || !CanRepay()) return;
 
-    const bool isAlone = board.size() == 1 && board.front()->baseID() == _card->baseID();
-    if (!isAlone && HasPartner()) return;
+    const Side player(PlayerType::Player);
+    if (player.Board().size() >= 2 && HasPartner()) return;
     WithdrawSaving();
     player.LoseEnergy(_refund);
 }

@@ -302,6 +302,7 @@ TEST_P(CardEffects, NextCardReduceStamina) {
     Check(OnPlacement("NextCardReduceStamina"), {{"X !p b a", "board X b(1/4) a; energy 5"},
                                                  {"X z b", "board X z b(1/4); energy 6"},
                                                  {"X b -", ""},
+                                                 {"X z b -", ""},
                                                  {"X - b", ""},
                                                  {"X - X b", "board X b(1/4); energy 6"},
                                                  {"X / b", ""}});
@@ -360,7 +361,9 @@ TEST_P(CardEffects, HypeThatFollowsTheBoard) {
            {"X a b z", "board X(3/7) a b z"},
            {"a b X", "board a b X(3/7)"},
            {"X a b -", ""},
-           {"a b X -", ""}});
+           {"a b X -", ""},
+           {"a X b -", ""},
+           {"X - a b z", ""}});
 }
 
 TEST_P(CardEffects, ALoneCardHoldsItsHypeExactlyWhileItIsAlone) {
@@ -382,6 +385,8 @@ TEST_P(CardEffects, GainStaminaSpendingSpecificStamina) {
                                                               {"X a b -", ""},
                                                               {"X b a -", "board X(2/1) b; energy 6"},
                                                               {"X b /", ""},
+                                                              {"X - b", ""},
+                                                              {"X / b -", ""},
                                                               {"X / b", "discard f X(2/1); energy 9"}});
 }
 
@@ -394,6 +399,7 @@ TEST_P(CardEffects, ReduceCostSpendingSpecificStamina) {
                                                              {"X a b -", ""},
                                                              {"X b a -", "board X(2/1) b; energy 6"},
                                                              {"X b /", "discard f X(2/1) b"},
+                                                             {"X / b a -", ""},
                                                              {"X / a b", "discard f X(2/1); energy 8"}});
     Check(OnPlacement(R"(ReduceCostSpendingSpecificStamina reducedCost="5")"),
           {{"b X", "board b X(0/1); energy 8"}, {"b X - X -", ""}, {"X b -", ""}});
