@@ -64,18 +64,21 @@ engine::Routine LoadingManager::ShowLoadingScreen() {
 
 engine::Task<> LoadingManager::LoadSceneAsyncTask(std::string sceneName, bool useLoadingScreen) {
     const engine::CompletionSource<> done;
-    Run(Activate(std::move(sceneName), done));
-    co_await done.GetTask();
-    if (useLoadingScreen) HideLoadingScreen();
+    Run(FollowLoad(std::move(sceneName), useLoadingScreen, done));
+    return done.GetTask();
 }
 
-engine::Routine LoadingManager::Activate(std::string sceneName, engine::CompletionSource<> done) {
+engine::Routine LoadingManager::FollowLoad(std::string sceneName, bool useLoadingScreen,
+                                           engine::CompletionSource<> done) {
     const auto load = engine::Scenes::LoadAsync(sceneName);
     while (!load->isDone) {
         load->allowActivation = load->progress >= engine::SceneLoad::kBuilt;
         co_await engine::NextFrame();
     }
     _isLoading = false;
+    // After a failure the old scene is still there, and no new one will ever lift the screen.
+    if (load->error) DontAllowHide = false;
+    if (useLoadingScreen) HideLoadingScreen();
     load->error ? done.SetError(load->error) : done.SetResult();
 }
 

@@ -47,7 +47,7 @@ public:
 
 private:
     void OnQuit() override;
-    engine::Routine Activate(std::string sceneName, engine::CompletionSource<> done);
+    engine::Routine FollowLoad(std::string sceneName, bool useLoadingScreen, engine::CompletionSource<> done);
 
     static inline bool _isInitialized = false;
 

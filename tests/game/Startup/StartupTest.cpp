@@ -1,0 +1,147 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/Localize/TextLocalization.h"
+#include "engine/data/Assets.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Scenes.h"
+#include "engine/store/Settings.h"
+#include "game/SaveData/PlayerRecords.h"
+#include "game/Startup/GameInitializer.h"
+#include "game/Startup/InitialSaveScriptable.h"
+#include "match/Cards/CardScriptable.h"
+#include "match/Characters/GlobalSelection.h"
+#include "match/Characters/PlayableCharacter.h"
+#include "tests/game/WholeGameTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class Startup : public test::WholeGameTest {
+protected:
+    static std::shared_ptr<InitialSaveScriptable> InitialSave() {
+        return Assets::Load<InitialSaveScriptable>("start/initial-save");
+    }
+
+    static void ExpectNewPlayer() {
+        const std::string id = InitialSave()->unlockedCharacter->ID();
+        const auto& profile = Record<UserProfileData>();
+        EXPECT_TRUE(profile.isInitialized && profile.isFTUEInitialized);
+        EXPECT_EQ(profile.selectedCharacterID, id);
+        EXPECT_THAT(profile.unlockedCharacters, ElementsAre(id));
+        EXPECT_THAT(profile.ftueStates, ElementsAre(Key(0), Key(1), Key(2), Key(3)));
+        EXPECT_EQ(Coins(), 100);
+
+        const auto& decks = Record<UserDeckBuildData>();
+        EXPECT_THAT(decks.unlockedCards, SizeIs(12));
+        std::vector<int> deckSizes;
+        for (const auto& [slot, deck] : decks.customCharacterDecks.at(id)) {
+            deckSizes.push_back(Count(deck->cards));
+            EXPECT_EQ(deck->cards.back()->baseID(), InitialSave()->unlockedCharacter->actorCard->baseID());
+        }
+        EXPECT_THAT(deckSizes, ElementsAre(12, 1, 1, 1, 1));
+    }
+};
+
+TEST_F(Startup, AFirstRunKilledAtAnyFrameEndsWithEverythingOnce) {
+    constexpr int kFramesPastTheMenu = 30;
+    InEarlierRun([&] {
+        Start().Step(kFramesPastTheMenu - 1);
+        EXPECT_NE(GlobalSelection::PlayerDeck, nullptr) << "the frames below no longer cover the whole first run";
+    });
+    for (int frames = 0; frames < kFramesPastTheMenu && !HasFailure(); ++frames) {
+        SCOPED_TRACE(frames);
+        data.emplace();
+        InEarlierRun([&] { Start().Step(frames); });
+        InEarlierRun([&] {
+            Start("Menu");
+            ExpectNewPlayer();
+            EXPECT_THAT(TakeWarnings(), IsEmpty());
+        });
+    }
+}
+
+TEST_F(Startup, AllCardsCanBeOwnedFromTheStartAndNoCoinsIsNoObstacle) {
+    Start();
+    InitialSave()->unlockAllCards = true;
+    InitialSave()->initialCoins = 0;
+    int announcements = 0;
+    const Tracked owner;
+    GameInitializer::OnGameInitialized.Add(&owner, [&] { ++announcements; });
+    game->Until("PlayButton");
+
+    EXPECT_EQ(Record<UserDeckBuildData>().unlockedCards, InitialSave()->allCardsDeck->cards);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(GameInitializer::IsInitialized() && GameInitializer::GameInitialized().Result());
+    EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(Startup, AStoredLanguageWinsOverTheDevicesIfTheGameHasIt) {
+    const struct {
+        SystemLanguage device;
+        std::string stored;
+        std::string selected;
+    } cases[] = {{SystemLanguage::Portuguese, "", "pt-BR"},
+                 {SystemLanguage::Unknown, "", "en"},
+                 {SystemLanguage::German, "uk", "uk"},
+                 {SystemLanguage::German, "xx", "de"}};
+    for (const auto& language : cases) {
+        data.emplace();
+        if (!language.stored.empty()) Store("Language", language.stored);
+        InEarlierRun([&] {
+            Device::Override().language = language.device;
+            Start("Menu");
+            EXPECT_EQ(Localize::TextLocalization::CurrentLanguage(), language.selected);
+        });
+        EXPECT_EQ(Stored("Language"), language.stored);
+    }
+}
+
+TEST_F(Startup, AnUnreadableRecordIsNamedReportedAndLeftAlone) {
+    const std::string damaged = R"({"trophies":)";
+    for (const std::string key : {"UserProfileData", "UserDeckBuildData", "UserStatsData", "CampaignData"}) {
+        SCOPED_TRACE(key);
+        data.emplace();
+        SetUpReturningPlayer();
+        Store(key, damaged);
+        InEarlierRun([&] {
+            Start().Wait(1);
+            EXPECT_EQ(TextOf("UnreadableProgress/Window/Message"), "Your saved progress could not be read.");
+            EXPECT_THAT(TakeErrors(), Contains(HasSubstr(key)));
+
+            const bool isPlayable = key == "UserStatsData" || key == "CampaignData";
+            ASSERT_EQ(Shows("ContinueButton"), isPlayable);
+            if (!isPlayable) return;
+            game->Tap("ContinueButton");
+            game->Tap("PlayButton");
+            game->Wait(1);
+            TakeErrors();
+        });
+        EXPECT_EQ(Stored(key), damaged);
+    }
+}
+
+TEST_F(Startup, ANoticeShowsForAsLongAsProgressCannotBeWritten) {
+    Start("Menu");
+    EXPECT_FALSE(Shows("SaveFailureNotice"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Settings::SetInt("anything", 1);
+    game->Wait(3);
+    const bool showedWhileFull = Shows("SaveFailureNotice");
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    game->Wait(3);
+
+    EXPECT_TRUE(showedWhileFull);
+    EXPECT_FALSE(Shows("SaveFailureNotice"));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "tests/game/WholeGameTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "core/Currency/Currency.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Settings.h"
+#include "engine/text/Label.h"
+#include "tests/playtest/driver/Sight.h"
+
+namespace test {
+
+using engine::Log;
+using engine::Settings;
+
+WholeGameTest::WholeGameTest() {
+    engine::Device::Override().language = engine::SystemLanguage::English;
+    Log::SetSink([this](Log::Level level, std::string_view message) {
+        const std::lock_guard lock(_logMutex);
+        (level == Log::Level::Error ? _errors : _warnings).emplace_back(message);
+    });
+}
+
+WholeGameTest::~WholeGameTest() {
+    game.reset();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Log::SetSink({});
+}
+
+playtest::Driver& WholeGameTest::Start(const std::string& scene) {
+    return game.emplace(playtest::Options{.data = data->Path(), .scene = scene});
+}
+
+void WholeGameTest::InEarlierRun(const std::function<void()>& play) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(play());
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        std::fflush(nullptr);
+        std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "the earlier run failed";
+}
+
+void WholeGameTest::SetUpReturningPlayer() {
+    InEarlierRun([this] { Start("Menu"); });
+    EditStored("UserProfileData", R"("ftueStates":\{[^}]*\})", R"("ftueStates":{"0":true,"1":true,"2":true,"3":true})");
+}
+
+std::string WholeGameTest::Stored(const std::string& key) const {
+    Settings::Open(data->Path());
+    std::string text = Settings::GetString(key);
+    Settings::Close();
+    return text;
+}
+
+void WholeGameTest::Store(const std::string& key, const std::string& text) const {
+    Settings::Open(data->Path());
+    Settings::SetString(key, text);
+    Settings::Flush();
+    Settings::Close();
+}
+
+void WholeGameTest::EditStored(const std::string& key, const std::string& pattern,
+                               const std::string& replacement) const {
+    const std::string text = Stored(key);
+    const std::regex expression(pattern);
+    ASSERT_TRUE(std::regex_search(text, expression)) << pattern << " is not in " << text;
+    Store(key, std::regex_replace(text, expression, replacement));
+}
+
+bool WholeGameTest::Shows(const std::string& name) {
+    return playtest::Sight::FindShowing(name) != nullptr;
+}
+
+std::string WholeGameTest::TextOf(const std::string& name) {
+    engine::Object* object = playtest::Sight::FindShowing(name);
+    if (!object) throw playtest::Failure(name + " does not show");
+    return object->Require<engine::Label>().Text();
+}
+
+int WholeGameTest::Coins() {
+    return Currency::GetCurrency(CurrencyType::SC).Result();
+}
+
+std::vector<std::string> WholeGameTest::Take(std::vector<std::string>& messages) {
+    const std::lock_guard lock(_logMutex);
+    return std::exchange(messages, {});
+}
+
+}  // namespace test
