@@ -1,6 +1,11 @@
 #include "game/Types.h"
 
 #include "engine/data/Type.h"
+#include "game/UI/Characters/CharacterButton.h"
+#include "game/UI/Characters/CharacterSelectionController.h"
+#include "game/UI/Characters/UIStarName.h"
+#include "game/UI/Decks/DeckErrorTextLocalize.h"
+#include "game/UI/Decks/DeckSelectionPopUp.h"
 #include "game/FTUE/FTUESettingsScriptable.h"
 #include "game/Menu/LoadSceneParamBtn.h"
 #include "game/Menu/MenuController.h"
@@ -25,6 +30,11 @@ namespace game {
 using engine::RegisterType;
 
 void RegisterTypes() {
+    RegisterType<CharacterButton>();
+    RegisterType<CharacterSelectionController>();
+    RegisterType<UIStarName>();
+    RegisterType<DeckErrorTextLocalize>();
+    RegisterType<DeckSelectionPopUp>();
     RegisterType<FTUESettingsScriptable>();
     RegisterType<DeckBuilding>();
     RegisterType<ToggleIcon>();
