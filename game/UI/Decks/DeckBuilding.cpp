@@ -140,6 +140,7 @@ Routine DeckBuilding::SetUp() {
 void DeckBuilding::AddView(const CardPtr& card) {
     const View view = engine::Instantiate<CardDisplay>(collectionCardPrefab, _collectionContainer.Get());
     _unlockedCardsDisplay.push_back(view);
+    view->Owner().SetName(card->Name());
     view->DisplayCard(card);
     RegisterEventTrigger(view);
 }
