@@ -1,5 +1,11 @@
 #include "match/Types.h"
 
+#include "match/Actor/Exhibition/ActorVFXController.h"
+#include "match/Actor/Exhibition/ExhibitionManager.h"
+#include "match/Actor/Menu/MenuActor.h"
+#include "match/Actor/Menu/MenuFacialAnimationController.h"
+#include "match/Actor/Spawning/ActorBuilder.h"
+#include "match/Actor/Spawning/GameplayActorSpawnPosition.h"
 #include "match/Campaign/Bot.h"
 #include "match/Campaign/CampaignManager.h"
 #include "match/Campaign/CampaignSettings.h"
@@ -26,8 +32,20 @@
 #include "match/UI/Hand/BoardAddCard.h"
 #include "match/UI/Hand/CardPlayerHand.h"
 #include "match/UI/Hand/PlayerHandController.h"
+#include "match/UI/Header/FormatTextLocalize.h"
+#include "match/UI/Header/HeaderGameInfo.h"
+#include "match/UI/Header/UIGameplayHeader.h"
+#include "match/UI/Header/UIScoreValue.h"
+#include "match/UI/Pause/PauseWhileShown.h"
 #include "match/UI/Resolution/CardTurnAnimation.h"
 #include "match/UI/Resolution/ResolutionFooterCards.h"
+#include "match/UI/Results/UIGameplayEndGame.h"
+#include "match/UI/Results/UITurnResult.h"
+#include "match/UI/Scores/UIRoundResolutionScores.h"
+#include "match/UI/Turns/UIEndTurnButton.h"
+#include "match/UI/Turns/UIPlayerBoard.h"
+#include "match/UI/Turns/UITurnChange.h"
+#include "match/UI/Turns/UITurns.h"
 
 namespace match {
 
@@ -36,6 +54,8 @@ using engine::RegisterType;
 void RegisterTypes() {
     RegisterCardEffects();
 
+    RegisterType<ActorBuilder>();
+    RegisterType<ActorVFXController>();
     RegisterType<BoardAddCard>();
     RegisterType<Bot>();
     RegisterType<CampaignDebug>();
@@ -51,17 +71,33 @@ void RegisterTypes() {
     RegisterType<ChapterSettings>();
     RegisterType<DeckScriptable>();
     RegisterType<DecksConfigScriptable>();
+    RegisterType<ExhibitionManager>();
+    RegisterType<FormatTextLocalize>();
+    RegisterType<GameplayActorSpawnPosition>();
+    RegisterType<HeaderGameInfo>();
     RegisterType<LeagueInfo>();
     RegisterType<LeagueInfoList>();
     RegisterType<MatchManager>();
     RegisterType<MatchSettingsScriptable>();
+    RegisterType<MenuActor>();
+    RegisterType<MenuFacialAnimationController>();
+    RegisterType<PauseWhileShown>();
     RegisterType<PlayableCharacter>();
     RegisterType<PlayableCharacterList>();
     RegisterType<PlayerHandController>();
     RegisterType<PropogateDrag>();
     RegisterType<ResolutionFooterCards>();
     RegisterType<UICloseCardDetail>();
+    RegisterType<UIEndTurnButton>();
+    RegisterType<UIGameplayEndGame>();
+    RegisterType<UIGameplayHeader>();
+    RegisterType<UIPlayerBoard>();
+    RegisterType<UIRoundResolutionScores>();
+    RegisterType<UIScoreValue>();
     RegisterType<UISelectedCardDetail>();
+    RegisterType<UITurnChange>();
+    RegisterType<UITurnResult>();
+    RegisterType<UITurns>();
     RegisterType<ZoomCard>();
 }
 

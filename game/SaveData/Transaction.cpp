@@ -50,8 +50,9 @@ bool Transaction::IsBuying() {
 }
 
 Task<> Transaction::Award(CurrencyType currency, int amount, Grant grant) {
-    const PlayerRecords records = co_await PlayerRecords::Load();
+    // Held from the call on, so that saves already on their way, such as the campaign's, join the same commit.
     const engine::CommitGuard together;
     co_await Currency::AddCurrency(currency, amount);
+    const PlayerRecords records = co_await PlayerRecords::Load();
     co_await GrantAndSave(records, std::move(grant));
 }

@@ -30,10 +30,6 @@ PlayerType ChooseStartingSide(MatchStartingPlayer rule) {
     return rule == MatchStartingPlayer::Player ? Player : Rival;
 }
 
-MatchWinner HigherOf(int player, int rival) {
-    return player > rival ? MatchWinner::Player : rival > player ? MatchWinner::Rival : MatchWinner::Draw;
-}
-
 }  // namespace
 
 void MatchManager::Describe(engine::Type<MatchManager>& type) {

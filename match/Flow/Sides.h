@@ -6,6 +6,10 @@ constexpr PlayerType OpponentOf(PlayerType side) {
     return side == PlayerType::Player ? PlayerType::Rival : PlayerType::Player;
 }
 
+constexpr MatchWinner HigherOf(int player, int rival) {
+    return player > rival ? MatchWinner::Player : rival > player ? MatchWinner::Rival : MatchWinner::Draw;
+}
+
 /// One `T` for each side of the match.
 template <class T>
 struct PerSide {
