@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <map>
 
+#include "game/Rewards/RewardsScriptable.h"
+#include "game/Store/RandomCardPriceScriptable.h"
 #include "match/Campaign/Bot.h"
+#include "match/Characters/PlayableCharacter.h"
 #include "tests/app/content/ContentTest.h"
 #include "tests/balance/Simulation.h"
 
@@ -40,6 +43,19 @@ TEST_F(BalanceTest, SomeDeckBeatsEveryBot) {
             return balance::WinRate(deck, *rival.bot, kMatches) >= 55;
         };
         EXPECT_TRUE(std::ranges::any_of(balance::Builds(), beatsIt)) << rival.bot->Name();
+    }
+}
+
+TEST_F(BalanceTest, AnEarlyWinBuysACardAndACharacterTakesSeveral) {
+    const int win = engine::Assets::Load<RewardsScriptable>("campaign/rewards")->GoldPerMatch();
+    const std::vector<int>& prices = engine::Assets::Load<RandomCardPriceScriptable>("store/prices")->zadadPrices;
+    for (int purchase = 0; purchase < 5; ++purchase) EXPECT_LE(prices.at(purchase), win);
+
+    for (const auto& character : All<PlayableCharacter>()) {
+        if (character->unlockedByDefault) continue;
+        // Nothing in the game pays gems.
+        EXPECT_EQ(character->characterPrice.currency, CurrencyType::SC) << character->Name();
+        EXPECT_GE(character->characterPrice.price, 3 * win) << character->Name();
     }
 }
 
