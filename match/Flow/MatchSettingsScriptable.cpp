@@ -33,4 +33,7 @@ void MatchSettingsScriptable::Describe(engine::Type<MatchSettingsScriptable>& ty
 
 void MatchSettingsScriptable::OnLoaded() {
     if (useSpecificPlayerDeck && !playerDeck) throw std::invalid_argument("useSpecificPlayerDeck needs a playerDeck");
+    if (RoundNotPlayedEffect && RoundNotPlayedEffect->NeedsItsCard()) {
+        throw std::invalid_argument("RoundNotPlayedEffect runs with no card, but this effect needs one");
+    }
 }

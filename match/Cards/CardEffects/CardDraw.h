@@ -24,6 +24,8 @@ public:
     CardModifyType effectType = CardModifyType::Buff;
     CardVariableAttributes attribute = CardVariableAttributes::Score;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 

@@ -14,6 +14,8 @@ public:
     /// Settles a tie by chance instead of by the order of the pile.
     bool drawRandomly = false;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 

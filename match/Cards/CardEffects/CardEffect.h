@@ -33,6 +33,8 @@ public:
 
     /// The match has ended or was left: detaches whatever is still attached.
     virtual void ForgetMatch();
+    /// False for the effects that can run for a side that placed nothing.
+    virtual bool NeedsItsCard() const { return true; }
 
     static bool isBuff(CardModifyType type) { return type == CardModifyType::Buff; }
 

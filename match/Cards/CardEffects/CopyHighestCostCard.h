@@ -9,6 +9,8 @@ public:
 
     CardSourceOrTarget target = CardSourceOrTarget::Own_Hand;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 

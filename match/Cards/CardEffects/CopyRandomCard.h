@@ -10,6 +10,8 @@ public:
     /// On a card of the rival, `Rival_Hand` and `Rival_Deck` mean the rival's own.
     CardSourceOrTarget target = CardSourceOrTarget::Own_Hand;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 };

@@ -10,6 +10,8 @@ public:
     CardEffectTarget target = CardEffectTarget::Self;
     int amount = 1;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 

@@ -12,6 +12,7 @@ public:
     bool shuffleDeck = true;
 
     bool IsDeck() const { return target == CardSourceOrTarget::Own_Deck || target == CardSourceOrTarget::Rival_Deck; }
+    bool NeedsItsCard() const override { return false; }
 
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;

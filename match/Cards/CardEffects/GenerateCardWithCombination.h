@@ -15,6 +15,7 @@ public:
     bool shuffleDeck = true;
 
     bool IsDeck() const { return target == Target::Own_Deck || target == Target::Rival_Deck; }
+    bool NeedsItsCard() const override { return false; }
 
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;

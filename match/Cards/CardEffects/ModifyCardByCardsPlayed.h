@@ -21,6 +21,8 @@ public:
     bool filterAffectedByType = false;
     CardType affectedType = CardType::HypeOnly;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 

@@ -11,6 +11,8 @@ public:
     CardEffectTarget target = CardEffectTarget::Self;
     int energyToAddOrSubtract = 0;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
     void RevertEffect(const CardRef& card, bool isPlayer) override;

@@ -12,6 +12,7 @@ public:
     CardVariableAttributes attribute = CardVariableAttributes::Score;
 
     void ForgetMatch() override;
+    bool NeedsItsCard() const override { return false; }
 
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;

@@ -2,6 +2,7 @@
 
 #include "match/Cards/CardEffects/Side.h"
 #include "match/Flow/Arithmetic.h"
+#include "match/Flow/MatchManager.h"
 
 void ModifyHypeByStamina::Describe(engine::Type<ModifyHypeByStamina>& type) {
     type.Field("hypeByUnspentStamina", &ModifyHypeByStamina::hypeByUnspentStamina);
@@ -9,7 +10,6 @@ void ModifyHypeByStamina::Describe(engine::Type<ModifyHypeByStamina>& type) {
 
 void ModifyHypeByStamina::ExecuteEffect(const CardRef& card, bool /*isPlayer*/) {
     Attach(GameEvents::CardPlacement, &ModifyHypeByStamina::OnCardPlacement);
-    // Other effects give energy back, and take it again, after the card that moved has been announced.
     Attach(GameEvents::EnergyUpdate, &ModifyHypeByStamina::OnEnergyUpdate);
     Attach(GameEvents::TurnEnd, &ModifyHypeByStamina::OnTurnEnd);
     _card = card;
@@ -22,6 +22,11 @@ void ModifyHypeByStamina::RevertEffect(const CardRef& card, bool /*isPlayer*/) {
 void ModifyHypeByStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
     Recount(side);
     if (zone == CardPlacement::Board && card == _card) UpdateScore();
+}
+
+// Other effects give energy back, and take it again, after the card that moved has been announced.
+void ModifyHypeByStamina::OnEnergyUpdate(int /*energy*/, PlayerType side) {
+    if (MatchManager::Instance->IsPlayMoment()) Recount(side);
 }
 
 void ModifyHypeByStamina::Recount(PlayerType side) {

@@ -14,11 +14,11 @@ private:
     void RevertEffect(const CardRef& card, bool isPlayer) override;
 
     void OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone);
+    void OnEnergyUpdate(int energy, PlayerType side);
     void Recount(PlayerType side);
     void UpdateScore();
     void ClearEvents();
 
-    void OnEnergyUpdate(int /*energy*/, PlayerType side) { Recount(side); }
     void OnTurnEnd() { ClearEvents(); }
 
     bool _isPlayer = false;

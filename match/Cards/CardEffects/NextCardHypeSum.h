@@ -10,6 +10,7 @@ public:
     int sumAmount = 5;
 
     void ForgetMatch() override;
+    bool NeedsItsCard() const override { return false; }
 
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;

@@ -10,6 +10,8 @@ public:
     int cardsAmount = 1;
     int reducedCost = 2;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 };

@@ -9,6 +9,8 @@ public:
 
     int amount = 0;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 };

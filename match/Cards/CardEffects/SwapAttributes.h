@@ -10,6 +10,8 @@ public:
     CardEffectTarget targetPlayer = CardEffectTarget::Self;
     CardVariableAttributes attribute = CardVariableAttributes::Score;
 
+    bool NeedsItsCard() const override { return false; }
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 

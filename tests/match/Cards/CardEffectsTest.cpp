@@ -351,6 +351,11 @@ TEST_P(CardEffects, HypeThatFollowsTheBoard) {
                                                {"X b -", "board X(3/57)"},
                                                {"X - b", ""},
                                                {"X - X", "board X(3/57)"}});
+    // Energy that comes once the cards are down was never left unspent.
+    const std::string gain = fmt::format(R"(ModifyEnergy energyToAddOrSubtract="2" target="{}")",
+                                         caster == PlayerType::Player ? "Self" : "Rival");
+    Check(OnPlacement("ModifyHypeByStamina") + OnResolutionStart(gain),
+          {{"X =", "discard f X(3/73); energy 9; score 57"}});
     Check(OnPlacement(R"(ModifyHypeScore changeFactor="2")"), {{"X", ""},
                                                                {"a b X z !p", "board a b X(3/7) z"},
                                                                {"a X b -", "board a X(3/3)"},

@@ -280,6 +280,13 @@ TEST_F(MatchFlow, SettingsThatCannotBePlayedAreRefused) {
                      engine::DataError)
             << fields;
     }
+    EXPECT_THAT(
+        [&] {
+            Author<MatchSettingsScriptable>(
+                "<MatchSettingsScriptable><RoundNotPlayedEffect><NoHypeAddScore/>"
+                "</RoundNotPlayedEffect></MatchSettingsScriptable>");
+        },
+        testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("runs with no card")));
 }
 
 using CardZones = MatchFlow;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -168,7 +169,9 @@ private:
         if (auto* generator = dynamic_cast<GenerateCardWithCombination*>(effect.get())) {
             generator->cardsToGenerate = generated;
         }
-        return std::static_pointer_cast<CardEffect>(effect);
+        const auto made = std::static_pointer_cast<CardEffect>(effect);
+        EXPECT_EQ(made->NeedsItsCard(), std::ranges::count(_effectsWithCard, name) > 0) << name;
+        return made;
     }
 
     /// The values that the field accepts.
