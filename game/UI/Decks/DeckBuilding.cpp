@@ -23,6 +23,7 @@
 #include "game/UI/Decks/ToggleIcon.h"
 #include "kestrin/UIState/UIStateController.h"
 #include "match/Cards/CardScriptable.h"
+#include "match/Cards/CardsDatabase.h"
 #include "match/Cards/DecksConfigScriptable.h"
 #include "match/Characters/GlobalSelection.h"
 #include "match/Characters/PlayableCharacter.h"
@@ -74,6 +75,8 @@ void DeckBuilding::OnEnable() {
     GameEvents::OpenDeckBuilder.Raise();
     _deckToggles = ToggleList(*_decksToggleGroup);
     _deckScriptable = std::make_shared<DeckScriptable>();
+    _collectionScroll->SetVerticalNormalizedPosition(1);
+    _deckScroll->SetVerticalNormalizedPosition(1);
 
     Listen(_clearDeck->onClick, &DeckBuilding::ClearDeck);
     Listen(_backButton->onClick, [this] {
@@ -140,7 +143,7 @@ Routine DeckBuilding::SetUp() {
 void DeckBuilding::AddView(const CardPtr& card) {
     const View view = engine::Instantiate<CardDisplay>(collectionCardPrefab, _collectionContainer.Get());
     _unlockedCardsDisplay.push_back(view);
-    view->Owner().SetName(card->Name());
+    view->Owner().SetName(CardsDatabase::cardsByGUID().at(card->baseID())->Name());
     view->DisplayCard(card);
     RegisterEventTrigger(view);
 }
