@@ -33,6 +33,9 @@ Camera* Camera::Main() {
 void Camera::DrawAll(Pixels size) {
     std::vector<Camera*> cameras = Enabled();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->order < b->order; });
+    const auto coversAll = std::find_if(cameras.rbegin(), cameras.rend(),
+                                        [](Camera* camera) { return camera->clear == Clear::SolidColor; });
+    if (coversAll != cameras.rend()) cameras.erase(cameras.begin(), coversAll.base() - 1);
     for (const Camera* camera : cameras) {
         if (camera->clear == Clear::SolidColor) Gpu::ClearColor(camera->background);
         Gpu::ClearDepth();

@@ -19,7 +19,8 @@ public:
 
     /// The earliest enabled camera marked `main`, or null.
     static Camera* Main();
-    /// Draws every enabled camera into the bound target, lowest `order` first.
+    /// Draws every enabled camera into the bound target, lowest `order` first. Those that a later one would paint over
+    /// are skipped.
     static void DrawAll(Pixels size);
 
     bool main = true;

@@ -1,0 +1,24 @@
+#include "game/FTUE/GameInfoPopupController.h"
+
+#include <algorithm>
+
+#include "kestrin/UIState/UIState.h"
+
+void GameInfoPopupController::Tab::Describe(engine::Type<Tab>& type) {
+    type.Field("infoState", &Tab::infoState).Required();
+    type.Field("tab", &Tab::tab).Required();
+}
+
+void GameInfoPopupController::Describe(engine::Type<GameInfoPopupController>& type) {
+    type.Field("tabs", &GameInfoPopupController::tabs);
+    type.Operation("UnlockAllTabs", &GameInfoPopupController::UnlockAllTabs);
+}
+
+void GameInfoPopupController::UnlockTab(const std::shared_ptr<Kestrin::UIState>& state) {
+    const auto entry = std::ranges::find(tabs, state, &Tab::infoState);
+    if (entry != tabs.end()) entry->tab->SetActive(true);
+}
+
+void GameInfoPopupController::UnlockAllTabs() {
+    for (const Tab& entry : tabs) entry.tab->SetActive(true);
+}
