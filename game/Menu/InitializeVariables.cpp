@@ -16,7 +16,7 @@ void InitializeVariables::Describe(engine::Type<InitializeVariables>& type) {
     type.Field("_playableCharacterList", &InitializeVariables::_playableCharacterList).Required();
     type.Field("_bottonDeckCounter", &InitializeVariables::_bottonDeckCounter).Required();
     type.Field("_rival", &InitializeVariables::_rival).Required();
-    type.Field("_deckBuilding", &InitializeVariables::_deckBuilding);
+    type.Field("_deckBuilding", &InitializeVariables::_deckBuilding).Required();
     type.Field("_allCardsDeck", &InitializeVariables::_allCardsDeck).Required();
 }
 
@@ -52,7 +52,7 @@ bool InitializeVariables::OwnsEveryCardOnSale(const UserDeckBuildData& decks) co
 }
 
 void InitializeVariables::InitializeCharactersCardsList() {
-    if (_deckBuilding) _deckBuilding->SetCharactersSpecialCardsList(CharactersCards());
+    _deckBuilding->SetCharactersSpecialCardsList(CharactersCards());
 }
 
 void InitializeVariables::InitializeNewCharacterDecksEvent(const std::string& characterID) {

@@ -14,6 +14,7 @@
 #include "game/SaveData/UserProfileData.h"
 #include "game/Scenes/LoadingManager.h"
 #include "kestrin/UIState/UIStateController.h"
+#include "match/Actor/Menu/MenuActor.h"
 #include "match/Campaign/CampaignManager.h"
 #include "match/Cards/DeckScriptable.h"
 #include "match/Cards/DecksConfigScriptable.h"
@@ -87,6 +88,7 @@ void MenuController::SetupMenuActor(const std::shared_ptr<PlayableCharacter>& ch
     for (engine::Object* child : characterParent->Children()) child->Destroy();
     if (!character) return;
     engine::Object& actor = engine::Instantiate(character->actorPrefab, characterParent.Get());
+    actor.Add<MenuActor>();
     actor.SetWorldPosition(kActorPosition);
     actor.SetWorldRotation(engine::FromEuler(kActorRotation));
 }
