@@ -43,6 +43,14 @@
 #include "game/UI/Decks/DeckSelectionPopUp.h"
 #include "game/UI/Decks/ToggleIcon.h"
 #include "game/UI/SaveFailureNotice.h"
+#include "game/_OLD_Scripts/Characters/CharacterSelector.h"
+#include "game/_OLD_Scripts/Collection/PlayerCollection.h"
+#include "game/_OLD_Scripts/Dialogue/Dialogue.h"
+#include "game/_OLD_Scripts/Dialogue/DialogueSystem.h"
+#include "game/_OLD_Scripts/Leagues/LeagueSelectionManager.h"
+#include "game/_OLD_Scripts/Leagues/LeagueSelectionPanel.h"
+#include "game/_OLD_Scripts/Tutorial/TutorialManager.h"
+#include "game/_OLD_Scripts/Tutorial/TutorialTextBubble.h"
 
 namespace game {
 
@@ -92,6 +100,16 @@ void RegisterTypes() {
     RegisterType<RandomCardController>();
     RegisterType<RandomCardPriceScriptable>();
     RegisterType<RewardsScriptable>();
+
+    // The older screens
+    RegisterType<CharacterSelector>();
+    RegisterType<PlayerCollection>();
+    RegisterType<Dialogue>();
+    RegisterType<DialogueSystem>();
+    RegisterType<LeagueSelectionManager>();
+    RegisterType<LeagueSelectionPanel>();
+    RegisterType<TutorialManager>();
+    RegisterType<TutorialTextBubble>();
 }
 
 }  // namespace game

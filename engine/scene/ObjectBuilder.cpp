@@ -19,12 +19,10 @@ std::unique_ptr<Object> ObjectBuilder::Build(const Template& original) {
     return object;
 }
 
-std::unique_ptr<Object> ObjectBuilder::BuildScene(const XmlFile& file) {
-    if (std::string_view(file.Root().name()) != "Scene") file.Fail(file.Root(), "a scene's root element is Scene");
+std::unique_ptr<Object> ObjectBuilder::BuildScene(std::string_view name) {
     std::unique_ptr<Object> root = Object::MakeRoot();
     ObjectBuilder builder;
-    builder.ApplyContent(file, file.Root(), *root, *root);
-    if (!root->_components.empty()) file.Fail(file.Root(), "components belong inside an Object");
+    builder.ApplyScene(name, *root);
     builder.ReadFields();
     return root;
 }
@@ -33,6 +31,20 @@ Object& ObjectBuilder::Attach(std::unique_ptr<Object> object, Object* parent) {
     Object& attached = (parent ? *parent : Scenes::ActiveRoot()).Adopt(std::move(object));
     attached.RefreshActivity();
     return attached;
+}
+
+void ObjectBuilder::ApplyScene(std::string_view name, Object& root) {
+    const std::string fileName = fmt::format("scenes/{}.xml", name);
+    const auto path = Assets::Locate(fileName);
+    if (!path) throw DataError(fileName + ": there is no such scene");
+    const auto [entry, isNew] = _sceneFiles.try_emplace(fileName, *path);
+    const XmlFile& file = entry->second;
+    if (!isNew) file.Fail(file.Root(), "the scene is its own base");
+    if (std::string_view(file.Root().name()) != "Scene") file.Fail(file.Root(), "a scene's root element is Scene");
+
+    if (const pugi::xml_attribute base = file.Root().attribute("base")) ApplyScene(base.value(), root);
+    ApplyContent(file, file.Root(), root, root);
+    if (!root._components.empty()) file.Fail(file.Root(), "components belong inside an Object");
 }
 
 void ObjectBuilder::ApplyTemplate(const Template& original, Object& object) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/XmlFile.h"
@@ -16,7 +19,7 @@ class ObjectBuilder {
 public:
     static std::unique_ptr<Object> Build(const Template& original);
     /// Answers the scene's root.
-    static std::unique_ptr<Object> BuildScene(const XmlFile& file);
+    static std::unique_ptr<Object> BuildScene(std::string_view name);
     /// Brings a built object to life below `parent`, or at the top of the active scene.
     static Object& Attach(std::unique_ptr<Object> object, Object* parent);
 
@@ -26,6 +29,7 @@ private:
         Described* target;
     };
 
+    void ApplyScene(std::string_view name, Object& root);
     void ApplyTemplate(const Template& original, Object& object);
     void ApplyObject(const XmlFile& file, pugi::xml_node element, Object& object, Object& fileRoot);
     void ApplyContent(const XmlFile& file, pugi::xml_node element, Object& object, Object& fileRoot);
@@ -34,6 +38,8 @@ private:
     std::vector<Fill> _objects;
     std::vector<Fill> _components;
     std::vector<const Template*> _openTemplates;
+    /// The scene and its bases, by file name. They stay open until the fields are read.
+    std::map<std::string, XmlFile> _sceneFiles;
 };
 
 }  // namespace engine

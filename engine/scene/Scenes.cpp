@@ -4,7 +4,6 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
-#include "engine/data/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/tasks/RunningRoutine.h"
 
@@ -34,13 +33,6 @@ Stage& TheStage() {
     return Immortal<Stage>();
 }
 
-std::unique_ptr<Object> Build(std::string_view name) {
-    const std::string fileName = fmt::format("scenes/{}.xml", name);
-    const auto file = Assets::Locate(fileName);
-    if (!file) throw DataError(fileName + ": there is no such scene");
-    return ObjectBuilder::BuildScene(XmlFile(*file));
-}
-
 std::size_t IndexOf(std::string_view name) {
     const auto& scenes = TheStage().scenes;
     const auto found = std::find_if(scenes.begin(), scenes.end(), [name](const Scene& s) { return s.name == name; });
@@ -50,7 +42,7 @@ std::size_t IndexOf(std::string_view name) {
 }  // namespace
 
 void Scenes::Load(std::string_view name, LoadMode mode) {
-    Activate(std::string(name), Build(name), mode);
+    Activate(std::string(name), ObjectBuilder::BuildScene(name), mode);
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
@@ -64,7 +56,7 @@ void Scenes::UnloadAsync(std::string_view name) {
 }
 
 void Scenes::Check(std::string_view name) {
-    Build(name);
+    ObjectBuilder::BuildScene(name);
 }
 
 void Scenes::Activate(std::string name, std::unique_ptr<Object> root, LoadMode mode) {
@@ -93,7 +85,7 @@ void Scenes::AdvanceLoads() {
         SceneLoad& status = *load.status;
         try {
             if (!load.scene.root) {
-                load.scene.root = Build(load.scene.name);
+                load.scene.root = ObjectBuilder::BuildScene(load.scene.name);
                 status.progress = SceneLoad::kBuilt;
             } else if (status.allowActivation) {
                 Activate(load.scene.name, std::move(load.scene.root), load.mode);
