@@ -7,9 +7,7 @@
 
 #include "core/Currency/Currency.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/Object.h"
 #include "engine/store/Settings.h"
-#include "engine/text/Label.h"
 #include "tests/playtest/driver/Sight.h"
 
 namespace test {
@@ -81,9 +79,9 @@ bool WholeGameTest::Shows(const std::string& name) {
 }
 
 std::string WholeGameTest::TextOf(const std::string& name) {
-    engine::Object* object = playtest::Sight::FindShowing(name);
-    if (!object) throw playtest::Failure(name + " does not show");
-    return object->Require<engine::Label>().Text();
+    const auto text = playtest::Sight::TextOf(name);
+    if (!text) throw playtest::Failure(name + " does not show");
+    return *text;
 }
 
 int WholeGameTest::Coins() {

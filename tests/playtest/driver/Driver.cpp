@@ -118,6 +118,10 @@ void Driver::Until(const std::function<bool()>& condition, std::string_view what
     }
 }
 
+void Driver::Read(std::string_view name, std::string_view text) {
+    Until([&] { return Sight::TextOf(name) == text; }, fmt::format("{} to say \"{}\"", name, text));
+}
+
 Vec2 Driver::Aim(std::string_view name) {
     std::optional<Vec2> point = Sight::Aim(name);
     for (int frame = 0; frame < FramesOf(kLongestAim); ++frame) {

@@ -45,6 +45,8 @@ public:
     void Until(std::string_view name);
     /// `what` completes the failure's "waited in vain for ...".
     void Until(const std::function<bool()>& condition, std::string_view what);
+    /// Waits for a label of that name to show that text.
+    void Read(std::string_view name, std::string_view text);
 
     // Like a player, these give an object that is still sliding in or covered a moment to come within reach.
     void Tap(std::string_view name);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/playtest/driver/Campaign.h"
 #include "tests/playtest/driver/Driver.h"
 #include "tests/playtest/driver/Dump.h"
 #include "tests/playtest/driver/Monkey.h"
@@ -39,12 +40,14 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait SECONDS", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME", [](const Call& c) { c.driver.Until(c.Word(0)); }},
+    {"read NAME TEXT", [](const Call& c) { c.driver.Read(c.Word(0), c.Word(1)); }},
     {"tap NAME", [](const Call& c) { c.driver.Tap(c.Word(0)); }},
     {"hold NAME SECONDS", [](const Call& c) { c.driver.Hold(c.Word(0), c.Seconds(1)); }},
     {"drag NAME NAME", [](const Call& c) { c.driver.Drag(c.Word(0), c.Word(1)); }},
     {"focus on|off", [](const Call& c) { c.driver.Focus(c.IsOn(0)); }},
     {"shot FILE.png", [](const Call& c) { c.driver.Shot(c.Word(0)); }},
     {"dump", [](const Call& c) { Dump(c.output); }},
+    {"campaign N", [](const Call& c) { PlayCampaign(c.driver, c.Count(0)); }},
     {"monkey N", [](const Call& c) { PlayMonkey(c.driver, c.Count(0)); }},
     {"kill", [](const Call& c) { c.driver.Kill(); }},
 };

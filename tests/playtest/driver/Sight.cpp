@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/canvas/UiTree.h"
 #include "engine/ui/drawing/Graphic.h"
 #include "engine/ui/events/BoxCollider2D.h"
@@ -130,6 +131,12 @@ Object* Sight::FindShowing(std::string_view name) {
         if (Shows(*object)) return object;
     }
     return nullptr;
+}
+
+std::optional<std::string> Sight::TextOf(std::string_view name) {
+    const Object* object = FindShowing(name);
+    const Label* label = object ? object->Get<Label>() : nullptr;
+    return label ? std::optional(label->Text()) : std::nullopt;
 }
 
 Rect Sight::AreaOf(Object& object) {

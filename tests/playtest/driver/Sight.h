@@ -20,6 +20,8 @@ public:
     static bool Shows(engine::Object& object);
     /// The first of that name that shows, or null.
     static engine::Object* FindShowing(std::string_view name);
+    /// What the label on that object says. Nothing when none shows.
+    static std::optional<std::string> TextOf(std::string_view name);
 
     /// The part of the object that is on the screen and not clipped away.
     static engine::Rect AreaOf(engine::Object& object);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace playtest {
+
+class Driver;
+
+/// Plays that many campaign matches by dragging cards, from start-up, the main menu or the campaign screen.
+/// It closes the popups on its way, and ends on the campaign screen.
+void PlayCampaign(Driver& driver, int matches);
+
+}  // namespace playtest
