@@ -4,6 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/store/Settings.h"
 #include "engine/text/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
 #include "match/Cards/CardScriptable.h"
 #include "tests/game/UI/DeckScreensTest.h"
@@ -72,9 +73,14 @@ TEST_F(CharacterScreen, ALockedCharacterIsOnlyLookedAtAndCostsTooMuchUntilTheCoi
 TEST_F(CharacterScreen, ADoubleTapBuysOnceAndTheChoiceIsKept) {
     InEarlierRun([&] {
         LookAtFlint(3);
+        const Button& buy = Showing("BuyCharacterButton").Require<Button>();
         BeginTap("BuyCharacterButton");
         BeginTap("BuyCharacterButton");
-        game->Wait(0.3f);
+        buy.onClick.Raise();
+        EXPECT_FALSE(IsPressable("CharacterCollectionButton")) << "until the purchase is through";
+        game->Wait(0.15f);
+        buy.onClick.Raise();
+        game->Wait(0.15f);
 
         EXPECT_EQ(Playing("character-unlock"), 1);
         EXPECT_FALSE(Shows("BuyCharacterButton"));
