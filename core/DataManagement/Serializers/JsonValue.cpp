@@ -12,10 +12,28 @@ using Document = nlohmann::ordered_json;
 
 /// Far deeper than any record. The library copies values recursively, so without a limit a text could end the stack.
 constexpr int kDeepestNesting = 32;
+/// Far more than any record has. The library searches all of an object's members for each one that it adds.
+constexpr int kMostMembers = 10'000;
 
-bool LimitDepth(int depth, Document::parse_event_t /*event*/, Document& /*parsed*/) {
-    if (depth > kDeepestNesting) throw JsonError("the values are nested too deeply");
-    return true;
+// The library's own hook would do for this, but makes the time to read a list grow with the square of its length.
+void CheckLimits(std::string_view text) {
+    int depth = 0;
+    int members = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            isInString = !isInString;
+        } else if (isInString) {
+            if (c == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting) throw JsonError("the values are nested too deeply");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == ':') {
+            if (++members > kMostMembers) throw JsonError("the text has too many members");
+        }
+    }
 }
 
 bool FitsAnInt(const Document& value) {
@@ -28,9 +46,10 @@ bool FitsAnInt(const Document& value) {
 void JsonValue::Parse(std::string_view text, const Visit& read) {
     // The library would take it for the end of the text and overlook the rest.
     if (text.find('\0') != std::string_view::npos) throw JsonError("the text holds a zero byte");
+    CheckLimits(text);
     Document document;
     try {
-        document = Document::parse(text, LimitDepth);
+        document = Document::parse(text);
     } catch (const Document::exception& error) {
         throw JsonError(error.what());
     }

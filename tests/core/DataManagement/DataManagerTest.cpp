@@ -144,6 +144,8 @@ TEST_F(DataManagerTest, ARecordIsNeverHandedOutAsAnotherType) {
 TEST_F(DataManagerTest, AnUnreadableTextFaultsItsLoadByKeyAndStaysInTheStore) {
     Install();
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string wide;
+    for (int i = 0; i < 20'000; ++i) wide += fmt::format(R"("{}":0,)", i);
     const std::string texts[] = {
         "",
         "null",
@@ -169,6 +171,8 @@ TEST_F(DataManagerTest, AnUnreadableTextFaultsItsLoadByKeyAndStaysInTheStore) {
         R"({"scores":{"1":{}}})",
         deep,
         R"({"unknown":)" + deep + R"(,"a":1,"b":2})",
+        R"({"owner":"\"\\","unknown":)" + deep + R"(,"a":1,"b":2})",
+        "{" + wide + R"("days":3})",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
