@@ -60,7 +60,8 @@ void ContentTest::ForEachObject(const std::function<void(Object&)>& visit) {
     for (const DataFile& data : DataFiles()) {
         SCOPED_TRACE(data.file);
         if (data.rootElement == "Scene") {
-            EXPECT_NO_THROW(ObjectBuilder::BuildScene(XmlFile(data.file))->Visit(Include::Inactive, visit));
+            const std::string scene = data.path.substr(data.path.find('/') + 1);
+            EXPECT_NO_THROW(ObjectBuilder::BuildScene(scene)->Visit(Include::Inactive, visit));
         } else if (data.rootElement == "Object" && !bases.contains(data.path)) {
             EXPECT_NO_THROW(ObjectBuilder::Build(*Assets::Load<Template>(data.path))->Visit(Include::Inactive, visit));
         }
