@@ -119,6 +119,18 @@ TEST_F(DataTest, TemplatesNestTakeOverridesAndKeepTheirOwnReferences) {
     EXPECT_FALSE(copy.partner->Owner().IsActive());
 }
 
+TEST_F(DataTest, ASceneOverridesAndRefersToItsBaseButCannotBeItsOwn) {
+    WriteAsset("scenes/Base.xml", R"(<Scene><Object name="A"><Gadget level="1" steps="4"/></Object></Scene>)");
+    WriteAsset("scenes/More.xml", R"(<Scene base="Base"><Override path="A"><Gadget level="2"/></Override>
+                                       <Object name="B"><Gadget partner="#A"/></Object></Scene>)");
+    WriteAsset("scenes/Loop.xml", R"(<Scene base="Loop"/>)");
+    Scenes::Load("More");
+
+    EXPECT_EQ(GadgetAt("B").partner->level, 2);
+    EXPECT_THAT(GadgetAt("B").partner->steps, ElementsAre(4));
+    EXPECT_THROW(Scenes::Check("Loop"), DataError);
+}
+
 TEST_F(DataTest, WiredCallsPassTheEventsArgumentOrAConstantAndOutliveRemoveAll) {
     LoadScene(R"(
         <Object name="A"><Gadget><fired>
