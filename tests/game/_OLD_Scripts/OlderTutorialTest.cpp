@@ -15,7 +15,7 @@ using engine::Object;
 using engine::Time;
 using testing::ElementsAre;
 
-class TutorialTest : public test::OlderScreensTest, public engine::Tracked {
+class OlderTutorialTest : public test::OlderScreensTest, public engine::Tracked {
 protected:
     void SetUp() override {
         OlderScreensTest::SetUp();
@@ -41,7 +41,7 @@ protected:
     int completions = 0;
 };
 
-TEST_F(TutorialTest, ArmsNoStepSoTheRoundPlaysAsAnyOther) {
+TEST_F(OlderTutorialTest, ArmsNoStepSoTheRoundPlaysAsAnyOther) {
     EXPECT_EQ(startRequests, 1);
     game->Drag("HandCards/toe-taps_Clone", "Board");
     game->Wait(1);
@@ -52,7 +52,7 @@ TEST_F(TutorialTest, ArmsNoStepSoTheRoundPlaysAsAnyOther) {
     game->Until([] { return MatchManager::Instance->CurrentRound() == 2; }, "the second round");
 }
 
-TEST_F(TutorialTest, ClearingAStepUndoesAllItDidAndItRunsOnlyOnce) {
+TEST_F(OlderTutorialTest, ClearingAStepUndoesAllItDidAndItRunsOnlyOnce) {
     TutorialStep& welcome = Step(0);
     Object& readouts = *welcome.objectsToHighlight.at(0);
     const int order = OrderOf(readouts);
@@ -74,7 +74,7 @@ TEST_F(TutorialTest, ClearingAStepUndoesAllItDidAndItRunsOnlyOnce) {
     EXPECT_EQ(OrderOf(readouts), order);
 }
 
-TEST_F(TutorialTest, ADelayedStepWaitsInRealTimeCanBeCalledOffAndRepeats) {
+TEST_F(OlderTutorialTest, ADelayedStepWaitsInRealTimeCanBeCalledOffAndRepeats) {
     TutorialStep& endTurn = Step(2);
     Time::SetScale(0);
     endTurn.DisplayTutorial();
@@ -95,7 +95,7 @@ TEST_F(TutorialTest, ADelayedStepWaitsInRealTimeCanBeCalledOffAndRepeats) {
     EXPECT_EQ(completions, 3);
 }
 
-TEST_F(TutorialTest, DialogsAdvanceInGroupsAndHideEachEarlierOneOnce) {
+TEST_F(OlderTutorialTest, DialogsAdvanceInGroupsAndHideEachEarlierOneOnce) {
     const auto at = [](const char* name) { return Part(name).Get<TutorialTextBubble>(); };
     const auto shown = [] {
         std::string texts;
@@ -122,7 +122,7 @@ TEST_F(TutorialTest, DialogsAdvanceInGroupsAndHideEachEarlierOneOnce) {
     EXPECT_EQ(completions, 0);
 }
 
-TEST_F(TutorialTest, ACardsMarkerGoesWhenThatCardIsTouchedAndAMarkerWithoutATargetEndsTheList) {
+TEST_F(OlderTutorialTest, ACardsMarkerGoesWhenThatCardIsTouchedAndAMarkerWithoutATargetEndsTheList) {
     TutorialStep& step = Step(1);
     step.callsToAction.push_back({.card = Card("nutmeg")});
     step.callsToAction.push_back({.location = Showing("EndTurnButton")});
@@ -139,7 +139,7 @@ TEST_F(TutorialTest, ACardsMarkerGoesWhenThatCardIsTouchedAndAMarkerWithoutATarg
     step.ClearTutorial();
 }
 
-TEST_F(TutorialTest, HighlightsLiftEachCanvasOnceAndLeaveNoTrace) {
+TEST_F(OlderTutorialTest, HighlightsLiftEachCanvasOnceAndLeaveNoTrace) {
     Object& outer = Object::Create("Outer", &Showing("Table"));
     Object& inner = Object::Create("Inner", &outer);
     inner.Add<Canvas>().sortingOrder = 2;
@@ -155,7 +155,7 @@ TEST_F(TutorialTest, HighlightsLiftEachCanvasOnceAndLeaveNoTrace) {
     EXPECT_EQ(OrderOf(inner), OrderOf(Showing("Table")));
 }
 
-TEST_F(TutorialTest, EachHandlerAnswersOnlyTheMomentItsStepNames) {
+TEST_F(OlderTutorialTest, EachHandlerAnswersOnlyTheMomentItsStepNames) {
     using enum PlayerType;
     using S = TutorialStep;
     const auto view = [](bool isRight) { return InHand(isRight ? "toe-taps" : "comet-tail").Get<CardPlayerHand>(); };
@@ -196,14 +196,14 @@ TEST_F(TutorialTest, EachHandlerAnswersOnlyTheMomentItsStepNames) {
     }
 }
 
-TEST_F(TutorialTest, OtherStepsAreFoundInTheOrderNamedAndOnlyOnce) {
+TEST_F(OlderTutorialTest, OtherStepsAreFoundInTheOrderNamedAndOnlyOnce) {
     TutorialStep& step = Step(1);
     step.FindOtherTutorials({"EndTheTurn", "Unknown", "Welcome"}, false);
     EXPECT_THAT(step.FindOtherTutorials({}, false), ElementsAre(&Step(2), &Step(0)));
     EXPECT_THAT(step.FindOtherTutorials({"Welcome"}, true), ElementsAre(&Step(0)));
 }
 
-TEST_F(TutorialTest, RestrictionsReadTheBoardAndTheEnergyLeft) {
+TEST_F(OlderTutorialTest, RestrictionsReadTheBoardAndTheEnergyLeft) {
     using enum TutorialRestrictions;
     const CardList both = {Card("toe-taps"), Card("comet-tail")};
     Manager().turnRestrictions = {{CardFromList, both}, {AllFromList, both}, {AllValidCards, {}}};
@@ -226,7 +226,7 @@ TEST_F(TutorialTest, RestrictionsReadTheBoardAndTheEnergyLeft) {
     EXPECT_THAT(met(), ElementsAre(true, true, true, true));
 }
 
-TEST_F(TutorialTest, AZoomHidesTheBackgroundAndRestoresItAsItWas) {
+TEST_F(OlderTutorialTest, AZoomHidesTheBackgroundAndRestoresItAsItWas) {
     for (const bool wasShown : {true, false}) {
         Part("Shade").SetActive(wasShown);
         GameEvents::ZoomPanelOpen.Raise(nullptr);
