@@ -5,20 +5,19 @@
 #include "engine/graphics/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/world/effects/SpriteRenderer.h"
 #include "game/OpenCardPackage/OpenPackageController.h"
 #include "game/OpenCardPackage/OpenPackageScreen.h"
 #include "game/Store/RandomCardPriceScriptable.h"
 #include "match/UI/Cards/CardDisplay.h"
 #include "tests/game/UI/DeckScreensTest.h"
-#include "tests/playtest/driver/Sight.h"
 
 namespace {
 
 using namespace engine;
 using namespace testing;
 using namespace _Project::Screens::OpenCardPackage;
-using playtest::Sight;
 
 const std::string kStoredCoins = PlayerPrefsController::CURRENCY_STORAGE_PREFIX + std::string("SC");
 
@@ -136,11 +135,12 @@ TEST_F(CardStore, ItJudgesAndSoundsByTheBalanceOfTheMoment) {
 TEST_F(CardStore, ADoubleTapBuysOneCardHoweverItIsTimed) {
     OpenStore();
     Give(CurrencyType::SC, 5000);
-    const Vec2 button = Sight::Aim("BuyCardButton").value();
+    const Button& button = Showing("BuyCardButton").Require<Button>();
     for (int gap = 0; gap < 20; ++gap) {
-        game->TapAt(button);
-        game->Step(gap);
-        game->TapAt(button);
+        BeginTap("BuyCardButton");
+        game->Step(1 + gap);
+        // Past the pointer, which needs frames of its own and is shut out once the pack covers the button.
+        button.onClick.Raise();
         game->Wait(0.5f);
         Go("PackBackButton");
         ASSERT_THAT(Bought(), SizeIs(gap + 1)) << gap << " frames apart";
