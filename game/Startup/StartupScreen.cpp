@@ -35,7 +35,8 @@ engine::Task<> StartupScreen::ReadProgress() {
 }
 
 void StartupScreen::OpenMenu() {
-    LoadingManager::Instance->LoadScene(LoadingManager::Instance->menuScene, false);
+    // It is gone when the game was closed while the progress was being read.
+    if (const auto loading = LoadingManager::Instance) loading->LoadScene(loading->menuScene, false);
 }
 
 void StartupScreen::Quit() {

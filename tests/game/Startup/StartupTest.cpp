@@ -64,6 +64,17 @@ TEST_F(Startup, AFirstRunKilledAtAnyFrameEndsWithEverythingOnce) {
     }
 }
 
+TEST_F(Startup, ClosingTheGameWhileItStartsIsNoError) {
+    for (int frames = 0; frames < 10; ++frames) {
+        SCOPED_TRACE(frames);
+        data.emplace();
+        InEarlierRun([&] {
+            Start().Step(frames);
+            game.reset();
+        });
+    }
+}
+
 TEST_F(Startup, AllCardsCanBeOwnedFromTheStartAndNoCoinsIsNoObstacle) {
     Start();
     InitialSave()->unlockAllCards = true;
