@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(MatchScene, ScriptedMatches,
                                 ScriptedMatch{"match-draw", 0}),
                          [](const auto& info) { return std::string(info.param.script).substr(6); });
 
-TEST_F(MatchScene, EveryPhaseKeepsToTheDrawingBudgetWithTheHeaviestPerformers) {
+TEST_F(MatchScene, EveryPhaseKeepsToTheDrawingBudgetWithHeavyPerformers) {
     constexpr int kFramesBetweenDraws = 20;
     SetUpReturningPlayer();
     StartDuel(800, 360);
