@@ -140,6 +140,10 @@ bool Scenes::IsLoaded(std::string_view name) {
     return IndexOf(name) < TheStage().scenes.size();
 }
 
+bool Scenes::IsLoading() {
+    return !TheStage().loads.empty();
+}
+
 int Scenes::Count() {
     return static_cast<int>(TheStage().scenes.size());
 }

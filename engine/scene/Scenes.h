@@ -46,6 +46,8 @@ public:
     /// The name of the scene at the bottom, which receives new objects.
     static std::string ActiveName();
     static bool IsLoaded(std::string_view name);
+    /// True from `LoadAsync` until that load is done.
+    static bool IsLoading();
     static int Count();
 
     /// The top objects of every loaded scene in load order, then those kept across loads. Hidden ones are left out.

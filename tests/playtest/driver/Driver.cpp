@@ -69,7 +69,7 @@ Driver::Driver(const Options& options, GameSetup game) : _options(options), _dic
     Log::SetThreshold(options.verbose ? Log::Level::Info : Log::Level::Warning);
     Screen::SetPixelSize(options.width, options.height);
     Random::Seed(options.seed);
-    Worker::SetLockstep(true);
+    Worker::SetLockstep(!options.runFrame);
 
     Settings::Open(Device::DataFolder());
     Application::Start(game);
@@ -91,7 +91,7 @@ Driver::~Driver() {
 }
 
 void Driver::RunFrame(const std::function<void()>& draw) {
-    FrameLoop::Step(kFrame, draw);
+    _options.runFrame ? _options.runFrame() : FrameLoop::Step(kFrame, draw);
     if (onFrame) onFrame();
 }
 

@@ -64,7 +64,7 @@ public:
 
     /// Runs a frame, draws it and saves it as a PNG.
     void Shot(const std::string& file);
-    /// From now on every frame is drawn to the end, as a benchmark needs. Otherwise only a shot's frame is.
+    /// From now on every frame is drawn to the end. Otherwise only a shot's frame is.
     void SetDrawing(bool isDrawing);
     /// Runs after every frame.
     std::function<void()> onFrame;

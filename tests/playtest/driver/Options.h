@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -25,6 +26,8 @@ struct Options {
     int height = 720;
     /// Also logs at information level.
     bool verbose = false;
+    /// Runs each frame in place of the stepped clock, as the benchmark does. The worker thread then runs freely.
+    std::function<void()> runFrame;
 };
 
 }  // namespace playtest
