@@ -13,19 +13,11 @@ constexpr float kSlopeStep = 0.0001f;
 
 }  // namespace
 
-void CardFan::Describe(engine::Type<CardFan>& type) {
-    type.Field("handShape", &CardFan::handShape);
-    type.Field("handRotation", &CardFan::handRotation);
-    type.Field("cardAnimationLength", &CardFan::cardAnimationLength).Min(0);
-    type.Field("cardMovementEase", &CardFan::cardMovementEase);
-}
-
 float CardFan::Spread(int index, int count) {
     return static_cast<float>(index + 1) / static_cast<float>(count + 1);
 }
 
-void CardFan::RepositionCards(engine::Behaviour& owner, const Object& container, const Spacing& spacing,
-                              bool immediate) {
+void CardFan::FanOut(engine::Behaviour& owner, const Object& container, const Spacing& spacing, bool immediate) {
     _tween.Stop();
     _tweens.clear();
 
@@ -34,9 +26,15 @@ void CardFan::RepositionCards(engine::Behaviour& owner, const Object& container,
         Object& view = container.Child(index);
         const std::optional<float> t = spacing(view, index, count);
         if (!t) continue;
-        const Pose now{view.pivot, view.anchorMin, view.AnchoredPosition(), view.EulerAngles().z};
-        const Pose place{kBottomCentre, {*t, handShape.Evaluate(*t) - 0.5f}, {0, 0}, GetSlopeAngle(*t)};
-        _tweens.push_back({view, now, place});
+        _tweens.push_back({.card = view,
+                           .initialPivot = view.pivot,
+                           .finalPivot = kBottomCentre,
+                           .initialAnchor = view.anchorMin,
+                           .finalAnchor = {*t, handShape.Evaluate(*t) - 0.5f},
+                           .initialAnchorPos = view.AnchoredPosition(),
+                           .finalAnchorPos = {0, 0},
+                           .initialAngle = view.EulerAngles().z,
+                           .finalAngle = GetSlopeAngle(*t)});
     }
 
     if (_tweens.empty() || !owner.IsActiveAndEnabled()) return;
@@ -51,22 +49,23 @@ float CardFan::GetSlopeAngle(float x) const {
 
 engine::Routine CardFan::ExecuteHandTween(float seconds) {
     for (float elapsed = 0; seconds > 0 && elapsed <= seconds; elapsed += engine::Time::Delta()) {
-        TweenUpdate(elapsed / seconds);
+        tweenUpdate(elapsed / seconds);
         co_await engine::EndOfFrame();
     }
-    TweenUpdate(1);
+    tweenUpdate(1);
 }
 
-void CardFan::TweenUpdate(float percent) {
+void CardFan::tweenUpdate(float percent) {
     const float share = cardMovementEase.Evaluate(percent);
-    for (const auto& [view, from, to] : _tweens) {
-        if (!view) continue;
-        view->pivot = glm::mix(from.pivot, to.pivot, share);
-        view->SetAnchor(glm::mix(from.anchor, to.anchor, share));
-        view->SetAnchoredPosition(glm::mix(from.anchorPos, to.anchorPos, share));
+    for (const CardTweenInfo& tween : _tweens) {
+        if (!tween.card) continue;
+        Object& view = *tween.card;
+        view.pivot = glm::mix(tween.initialPivot, tween.finalPivot, share);
+        view.SetAnchor(glm::mix(tween.initialAnchor, tween.finalAnchor, share));
+        view.SetAnchoredPosition(glm::mix(tween.initialAnchorPos, tween.finalAnchorPos, share));
 
-        engine::Vec3 angles = view->EulerAngles();
-        angles.z = glm::mix(from.angle, to.angle, share);
-        view->SetEulerAngles(angles);
+        engine::Vec3 angles = view.EulerAngles();
+        angles.z = glm::mix(tween.initialAngle, tween.finalAngle, share);
+        view.SetEulerAngles(angles);
     }
 }

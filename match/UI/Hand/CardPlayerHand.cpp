@@ -7,10 +7,10 @@
 
 void CardPlayerHand::OnEnable() {
     if (_scriptable) CardVisuals().DisplayCard(_scriptable);
-    Listen(GameEvents::CardModified, [this](const CardPtr& card, auto...) { OnCardModified(card); });
+    Listen(GameEvents::CardModified, &CardPlayerHand::OnCardModified);
 }
 
-void CardPlayerHand::OnCardModified(const CardPtr& card) {
+void CardPlayerHand::OnCardModified(const CardPtr& card, CardVariableAttributes, CardModifyType, int) {
     if (card == _scriptable) CardVisuals().DisplayCard(card);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Events/GameEvents.h"
 #include "engine/scene/Behaviour.h"
 #include "match/Cards/CardList.h"
 
@@ -32,7 +33,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnCardModified(const CardPtr& card);
+    void OnCardModified(const CardPtr& card, CardVariableAttributes attribute, CardModifyType type, int value);
 
     CardPtr _scriptable;
 };

@@ -27,6 +27,8 @@ namespace {
 
 /// A larger hand is spread over the whole fan.
 constexpr int kSmallHand = 6;
+/// A small hand closes up rather than take more of the fan than the next larger one does.
+constexpr float kWidestSmallHand = kSmallHand / (kSmallHand + 2.0f);
 
 View FindView(const std::vector<View>& views, const CardPtr& card) {
     const auto found = std::find_if(views.begin(), views.end(), [&](const View& v) { return v->Scriptable() == card; });
@@ -50,7 +52,7 @@ void PlayerHandController::Describe(engine::Type<PlayerHandController>& type) {
     using Self = PlayerHandController;
     type.Field("_tapCard", &Self::_tapCard);
     type.Field("_holdCard", &Self::_holdCard);
-    type.Field("fan", &Self::fan);
+    DescribeFan(type);
     type.Field("interCardPercentDistance", &Self::interCardPercentDistance);
     type.Field("_cardSpawnPoint", &Self::_cardSpawnPoint).Required();
     type.Field("boardAnimationLength", &Self::boardAnimationLength).Min(0);
@@ -166,11 +168,12 @@ void PlayerHandController::RepositionCards(bool immediate) {
         // In the fan a view stands on its pivot.
         view->BoxCollider().offset = {0, view->BoxCollider().size.y / 2};
 
-        if (count > kSmallHand) return CardFan::Spread(index, count);
-        const float fromMiddle = static_cast<float>(viewsBefore++) - static_cast<float>(count - 1) / 2;
-        return 0.5f + fromMiddle * interCardPercentDistance;
+        if (count > kSmallHand) return Spread(index, count);
+        const auto gaps = static_cast<float>(count - 1);
+        const float distance = std::min(interCardPercentDistance, kWidestSmallHand / std::max(gaps, 1.0f));
+        return 0.5f + (static_cast<float>(viewsBefore++) - gaps / 2) * distance;
     };
-    fan.RepositionCards(*this, *_handContainer, spacing, immediate);
+    FanOut(*this, *_handContainer, spacing, immediate);
 }
 
 void PlayerHandController::RefreshLayout() {
@@ -235,7 +238,7 @@ void PlayerHandController::OnFrame() {
 
 void PlayerHandController::BeginPress() {
     const Vec2 pointer = Utils::GetInputPosition();
-    if (fan.IsTweening()) return;
+    if (IsTweening()) return;
     // Colliders are hit through whatever covers them: a button, or a popup that has paused the match.
     if (IsButtonAt(pointer) || engine::Time::Scale() == 0) return;
     const engine::BoxCollider2D* hit = engine::BoxCollider2D::PointCast(pointer);

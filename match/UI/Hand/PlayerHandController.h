@@ -26,12 +26,11 @@ class CardPlayerHand;
 /// It never changes the zones itself. A drop selects the card, and `CardsManager` calls back.
 ///
 /// The two containers' children are the only record of where a view is. A dragged view is in neither.
-class PlayerHandController final : public engine::Singleton<PlayerHandController>, public IHandView {
+class PlayerHandController final : public engine::Singleton<PlayerHandController>, public IHandView, public CardFan {
 public:
     using View = engine::Ref<CardPlayerHand>;
 
-    CardFan fan;
-    /// The distance along the fan between the cards of a small hand.
+    /// The distance along the fan between the cards of a small hand, where there is room for it.
     float interCardPercentDistance = 0.05f;
     float boardAnimationLength = 1;
     /// A press becomes a drag when it has moved farther than this, or has lasted `dragDelay`.
@@ -47,7 +46,7 @@ public:
     void ClearPlayerHand() override;
     void RepositionCards(bool immediate) override;
     void RefreshLayout() override;
-    float CardAnimationLength() const override { return fan.cardAnimationLength; }
+    float CardAnimationLength() const override { return cardAnimationLength; }
     void PlaceCard() override;
     bool CanReturnCard(const CardPtr& card) const override;
     void ClearPlayerBoard() override;

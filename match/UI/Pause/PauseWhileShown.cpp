@@ -1,5 +1,6 @@
 #include "match/UI/Pause/PauseWhileShown.h"
 
+#include "engine/FrameLoop.h"
 #include "kestrin/UIState/UIStateController.h"
 
 void PauseWhileShown::Describe(engine::Type<PauseWhileShown>& type) {
@@ -8,15 +9,21 @@ void PauseWhileShown::Describe(engine::Type<PauseWhileShown>& type) {
 
 void PauseWhileShown::OnEnable() {
     _hasFocus = true;
-    engine::Time::SetScale(0);
+    // It subscribes after the handler that restarts time with the focus, so not one frame slips through.
+    Listen(engine::FrameLoop::FocusChanged, &PauseWhileShown::OnFocusChanged);
+    Hold();
 }
 
 void PauseWhileShown::OnDisable() {
     Release();
 }
 
-// Late, so that it has the last word over a regained focus or another screen that has just closed.
-void PauseWhileShown::OnLateFrame() {
+void PauseWhileShown::OnFocusChanged(bool hasFocus) {
+    _hasFocus = hasFocus;
+    Hold();
+}
+
+void PauseWhileShown::Hold() {
     if (Kestrin::UIStateController::Service->IsStateActive(_releasedBy)) return Release();
     engine::Time::SetScale(0);
 }

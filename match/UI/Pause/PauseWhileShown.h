@@ -16,9 +16,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateFrame() override;
-    void OnFocus(bool hasFocus) override { _hasFocus = hasFocus; }
+    /// Late, so that it has the last word over another screen that has just closed.
+    void OnLateFrame() override { Hold(); }
 
+    void OnFocusChanged(bool hasFocus);
+    void Hold();
     void Release();
 
     /// Time runs while this state is on. The loading screen waits on game time, and covers every way to resume.

@@ -155,14 +155,15 @@ Routine CardTurnAnimation::DoCardAnimation(bool isPlayer, bool isReveal, CardPtr
 
     if (isReveal) {
         PrepareForFlight(view);
-        co_await MoveCard(_cardDisplay, true, startAnchor, CalculateCardAnchor(view, 0, 1, pool.Offset()));
+        co_await DoCardAnimation(_cardDisplay, true, startAnchor, CalculateCardAnchor(view, 0, 1, pool.Offset()));
     } else {
         const Vec2 end = card ? startAnchor : Vec2(_cardNotPlayedDestination->WorldPosition());
-        co_await MoveCard(_cardDisplay, false, CalculateCardAnchor(view, 0, 1), end);
+        co_await DoCardAnimation(_cardDisplay, false, CalculateCardAnchor(view, 0, 1), end);
     }
 }
 
-Routine CardTurnAnimation::MoveCard(engine::Ref<CardDisplay> card, bool isReveal, Vec2 startAnchor, Vec2 endAnchor) {
+Routine CardTurnAnimation::DoCardAnimation(engine::Ref<CardDisplay> card, bool isReveal, Vec2 startAnchor,
+                                           Vec2 endAnchor) {
     if (!isReveal) {
         card->Animator()->SetTrigger(HideFlagTrigger);
         co_await GameSeconds(hideFlagTime);
@@ -199,7 +200,7 @@ Routine CardTurnAnimation::DoCardAnimations(bool isPlayer, bool isReveal) {
         CardDisplay& view = RowView(_indexesInUse);
         view.DisplayCard(cards[_indexesInUse]);
         const Vec2 place = CalculateCardAnchor(view.Owner(), _indexesInUse, Count(cards));
-        co_await MoveCard(view, isReveal, isReveal ? target : place, isReveal ? place : exit);
+        co_await DoCardAnimation(view, isReveal, isReveal ? target : place, isReveal ? place : exit);
     }
     for (int unused = _indexesInUse; unused < std::ssize(_cardDisplayPool); ++unused) RowView(unused).HideCard();
 }

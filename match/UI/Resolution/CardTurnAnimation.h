@@ -70,8 +70,9 @@ private:
     /// Flies the single card in from `startAnchor`, or back out to it.
     engine::Routine DoCardAnimation(bool isPlayer, bool isReveal, CardPtr card, engine::Vec2 startAnchor);
     engine::Routine DoCardAnimations(bool isPlayer, bool isReveal);
-    engine::Routine MoveCard(engine::Ref<CardDisplay> card, bool isReveal, engine::Vec2 startAnchor,
-                             engine::Vec2 endAnchor);
+    /// Moves any view between two points, with its flag.
+    engine::Routine DoCardAnimation(engine::Ref<CardDisplay> card, bool isReveal, engine::Vec2 startAnchor,
+                                    engine::Vec2 endAnchor);
     CardDisplay& RowView(int index);
 
     float _cardAnimationOverlap = 0;

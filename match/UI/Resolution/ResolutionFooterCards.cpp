@@ -15,7 +15,7 @@ void ResolutionFooterCards::Describe(engine::Type<ResolutionFooterCards>& type) 
     using Self = ResolutionFooterCards;
     type.Field("player", &Self::player);
     type.Field("reverseOrder", &Self::reverseOrder);
-    type.Field("fan", &Self::fan);
+    DescribeFan(type);
     type.Field("_cardSpawnPoint", &Self::_cardSpawnPoint).Required();
     type.Field("_usedCardColor", &Self::_usedCardColor);
     type.Field("_usedCardScale", &Self::_usedCardScale);
@@ -34,7 +34,7 @@ void ResolutionFooterCards::OnEnable() {
 
     Listen(GameEvents::PlayCard, &ResolutionFooterCards::OnCardPlay);
     Listen(GameEvents::ActorResolutionEnd, &ResolutionFooterCards::OnActorResolutionEnded);
-    Listen(GameEvents::CardModified, [this](const CardPtr& card, auto...) { OnCardModified(card); });
+    Listen(GameEvents::CardModified, &ResolutionFooterCards::OnCardModified);
 }
 
 void ResolutionFooterCards::SetCards(const CardList& cards) {
@@ -63,9 +63,9 @@ void ResolutionFooterCards::ClearPlayerHand() {
 void ResolutionFooterCards::RepositionCards(bool immediate) {
     const auto spacing = [](const Object& child, int index, int count) -> std::optional<float> {
         if (!child.Get<CardDisplay>()) return std::nullopt;
-        return CardFan::Spread(index, count);
+        return Spread(index, count);
     };
-    fan.RepositionCards(*this, *_cardsContainer, spacing, immediate);
+    FanOut(*this, *_cardsContainer, spacing, immediate);
 }
 
 engine::Ref<CardDisplay> ResolutionFooterCards::GetCurrentCard(const CardPtr& card) const {
@@ -98,7 +98,7 @@ void ResolutionFooterCards::AnimateCard(CardDisplay& cardDisplay, engine::Vec2 p
     if (rotation) Tween::Rotate(view, *rotation, _usedCardAnimationLength);
 }
 
-void ResolutionFooterCards::OnCardModified(const CardPtr& card) {
+void ResolutionFooterCards::OnCardModified(const CardPtr& card, CardVariableAttributes, CardModifyType, int) {
     for (const auto& view : _cardInstances) {
         if (view->Shows(card)) view->DisplayCard(card);
     }

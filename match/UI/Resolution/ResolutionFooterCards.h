@@ -18,11 +18,10 @@ class CardDisplay;
 
 /// One side's board during the resolution, as a fan from which the resolving card steps out.
 /// It reads the board when it is enabled, which must be after the play moment and before the first card resolves.
-class ResolutionFooterCards final : public engine::Behaviour {
+class ResolutionFooterCards final : public engine::Behaviour, public CardFan {
 public:
     PlayerType player = PlayerType::Player;
     bool reverseOrder = false;
-    CardFan fan;
 
     static void Describe(engine::Type<ResolutionFooterCards>& type);
 
@@ -40,8 +39,8 @@ private:
     void OnDisable() override { ClearPlayerHand(); }
 
     void OnCardPlay(const CardPtr& card, PlayerType side);
-    void OnActorResolutionEnded() { StepBack(); }
-    void OnCardModified(const CardPtr& card);
+    void OnActorResolutionEnded(int /*currentRounds*/, PlayerType /*side*/, bool /*haveCards*/) { StepBack(); }
+    void OnCardModified(const CardPtr& card, CardVariableAttributes attribute, CardModifyType type, int value);
     void StepBack();
 
     engine::Ref<engine::Object> _cardSpawnPoint;

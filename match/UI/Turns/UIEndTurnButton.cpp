@@ -10,8 +10,6 @@
 void UIEndTurnButton::Describe(engine::Type<UIEndTurnButton>& type) {
     type.Field("_endTurnButton", &UIEndTurnButton::_endTurnButton).Required();
     type.Field("_targetFillAmount", &UIEndTurnButton::_targetFillAmount);
-    type.Field("_hurry", &UIEndTurnButton::_hurry);
-    type.Field("_hurrySeconds", &UIEndTurnButton::_hurrySeconds).Min(0);
     type.Field("_preventClick", &UIEndTurnButton::_preventClick);
 }
 
@@ -41,5 +39,4 @@ float UIEndTurnButton::CountdownFillAmount() {
 
 void UIEndTurnButton::ShowTimeLeft() {
     if (_targetFillAmount) _targetFillAmount->fillAmount = std::clamp(CountdownFillAmount(), 0.0f, 1.0f);
-    if (_hurry) _hurry->SetActive(MatchManager::Instance->UpdateCountdown() && CurrentCountdown() < _hurrySeconds);
 }

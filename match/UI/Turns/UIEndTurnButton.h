@@ -29,9 +29,6 @@ private:
 
     engine::Ref<engine::Button> _endTurnButton;
     engine::Ref<engine::Image> _targetFillAmount;
-    /// Shown during the last `_hurrySeconds`.
-    engine::Ref<engine::Object> _hurry;
-    float _hurrySeconds = 0;
     bool _preventClick = false;
     bool _isCountingDown = false;
 };

@@ -151,12 +151,13 @@ TEST_F(MatchScene, TheMatchStandsStillUnderTheOptionsAlsoWhenFocusReturns) {
     StartDuel();
     game->Until("EndTurnButton");
     game->Tap("OptionsButton");
+    game->Until("ResumeButton");
     const float countdown = Match().CurrentCountdown();
     game->Wait(1);
     game->Focus(false);
     game->Focus(true);
     game->Wait(1);
-    EXPECT_NEAR(Match().CurrentCountdown(), countdown, 0.05);
+    EXPECT_EQ(Match().CurrentCountdown(), countdown);
 
     // Closed just before the game went into the background.
     game->Tap("ResumeButton");

@@ -249,9 +249,6 @@ TEST_F(MatchHud, TheReadoutsFollowThePlayerAloneAndTheRingTheCountdown) {
     Kestrin::UIStateController::Service->ChangeUIStateEvent.Raise(Match().playerBoardUIState);
     Wait(5);
     EXPECT_NEAR(Part("EndTurn/EndTurnButton/TimeLeft").Require<Image>().fillAmount, 0.5, 0.01);
-    EXPECT_FALSE(Part("EndTurn/EndTurnButton/Hurry").IsActive());
-    Wait(2);
-    EXPECT_TRUE(Part("EndTurn/EndTurnButton/Hurry").IsActive());
 }
 
 TEST_F(MatchHud, TheEndTurnButtonEndsThePlayMomentUnlessItIsPrevented) {

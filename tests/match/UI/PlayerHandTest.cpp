@@ -293,12 +293,13 @@ TEST_F(PlayerHand, TakesNoPressWhileTheMatchIsPaused) {
 }
 
 TEST_F(PlayerHand, FansASmallHandByItsSpacingAndALargeOneEvenly) {
-    const std::tuple<int, float, float> cases[] = {
-        {1, 0.5f, 0.5f}, {2, 0.475f, 0.525f}, {6, 0.375f, 0.625f}, {7, 0.125f, 0.875f}};
-    for (const auto& [count, first, last] : cases) {
+    const std::tuple<int, float, float, float> cases[] = {{1, 0.05f, 0.5f, 0.5f},     {2, 0.05f, 0.475f, 0.525f},
+                                                          {6, 0.05f, 0.375f, 0.625f}, {7, 0.05f, 0.125f, 0.875f},
+                                                          {4, 0.2f, 0.2f, 0.8f},      {6, 0.2f, 0.125f, 0.875f}};
+    for (const auto& [count, distance, first, last] : cases) {
         SitDown(Lettered(count));
-        Table().interCardPercentDistance = 0.05f;
-        Table().fan.handShape = Table().fan.handRotation = engine::Curve();
+        Table().interCardPercentDistance = distance;
+        Table().handShape = Table().handRotation = engine::Curve();
         Table().RepositionCards(true);
 
         const engine::Object& left = Table().GetHandCards().front()->Owner();
