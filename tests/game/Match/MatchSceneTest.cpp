@@ -4,6 +4,7 @@
 #include "engine/data/Assets.h"
 #include "engine/graphics/RenderStats.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/SaveData/UserProfileData.h"
@@ -171,6 +172,32 @@ TEST_F(MatchScene, TheMatchStandsStillUnderTheOptionsAlsoWhenFocusReturns) {
     EXPECT_LT(Match().CurrentCountdown(), countdown - 1);
 }
 
+TEST_F(MatchScene, InterruptionsAndResizesAtAnyMomentOfARoundChangeNothing) {
+    constexpr int kFramesBetweenPauses = 7;
+    SetUpReturningPlayer();
+    StartDuel();
+    game->Until("EndTurnButton");
+    game->Drag("HandCards/small_Clone", "Board");
+    game->Drag("HandCards/small_Clone", "Board");
+    game->Tap("EndTurnButton");
+
+    for (int pause = 0; Match().CurrentRound() == 1 || !Shows("EndTurnButton"); ++pause) {
+        ASSERT_LT(pause, 200) << "the match has stalled";
+        game->Focus(false);
+        Screen::SetPixelSize(pause % 2 == 0 ? 960 : 1600, 720);
+        game->Wait(0.5f);
+        game->Focus(true);
+        game->Tap("ResumeButton");
+        game->Until([] { return Time::Scale() > 0; }, "the match to go on");
+        game->Step(kFramesBetweenPauses);
+    }
+    EXPECT_THAT(std::tuple(Match().CurrentRound(), Match().PlayerRoundsWon(), Match().RivalRoundsWon()),
+                FieldsAre(2, 1, 0));
+    EXPECT_GT(Match().CurrentCountdown(), 14);
+    game->Drag("HandCards/small_Clone", "Board");
+    EXPECT_EQ(CardsManager::Instance->PlayerTurnResolution().size(), 1);
+}
+
 TEST_F(MatchScene, TheEndTurnButtonWaitsForADragToEnd) {
     SetUpReturningPlayer();
     StartDuel();
@@ -211,6 +238,13 @@ TEST_F(MatchScene, NothingIsLeftOverFromAMatchThatWasLeftOrFinished) {
     game->Until("CloseCardDetail");
     game->Focus(false);
     game->Focus(true);
+    game->Tap("LeaveButton");
+    expectAFreshMatch();
+
+    game->Drag("HandCards/small_Clone", "Board");
+    game->Tap("EndTurnButton");
+    game->Until("Flight/Card/Flag");
+    game->Tap("OptionsButton");
     game->Tap("LeaveButton");
     expectAFreshMatch();
 
