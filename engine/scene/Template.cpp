@@ -16,8 +16,8 @@ std::shared_ptr<Template> Template::FromFile(const AssetFile& file) {
     return loaded;
 }
 
-void Template::Check() const {
-    ObjectBuilder::Build(*this);
+std::unique_ptr<Object> Template::Sample() const {
+    return ObjectBuilder::Build(*this);
 }
 
 Object& Instantiate(const std::shared_ptr<Template>& original, Object* parent) {

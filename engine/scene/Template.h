@@ -15,8 +15,9 @@ public:
     static constexpr std::string_view kExtension = ".xml";
     static std::shared_ptr<Template> FromFile(const AssetFile& file);
 
-    /// Builds a copy and throws it away without creating any component. Throws what `Instantiate` would.
-    void Check() const;
+    /// A copy to look at: it belongs to no scene, and its components have their fields but are never created.
+    /// Throws what `Instantiate` would.
+    std::unique_ptr<Object> Sample() const;
 
 private:
     friend class ObjectBuilder;

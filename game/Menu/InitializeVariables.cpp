@@ -8,7 +8,7 @@
 #include "game/Menu/PlayerSelection.h"
 #include "game/SaveData/PlayerRecords.h"
 #include "game/UI/Decks/DeckBuilding.h"
-#include "match/Cards/CardScriptable.h"
+#include "match/Cards/CardKind.h"
 #include "match/Characters/GlobalSelection.h"
 #include "match/Characters/PlayableCharacterList.h"
 
@@ -47,7 +47,7 @@ CardList InitializeVariables::CharactersCards() const {
 bool InitializeVariables::OwnsEveryCardOnSale(const UserDeckBuildData& decks) const {
     const CardList notOnSale = CharactersCards();
     return std::ranges::all_of(_allCardsDeck->cards, [&](const CardPtr& card) {
-        return decks.HasUnlocked(*card) || std::ranges::count(notOnSale, card->baseID(), &CardScriptable::baseID) > 0;
+        return decks.HasUnlocked(*card) || ContainsKind(notOnSale, card);
     });
 }
 

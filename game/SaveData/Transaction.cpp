@@ -34,6 +34,8 @@ Task<bool> Transaction::Buy(CurrencyType currency, int price, Grant grant) {
     const engine::CommitGuard together;
     if (!co_await Currency::SubtractCurrency(currency, price)) co_return false;
 
+    const UserProfileData profileBefore = *records.profile;
+    const UserDeckBuildData decksBefore = *records.decks;
     std::exception_ptr failure;
     try {
         co_await GrantAndSave(records, std::move(grant));
@@ -41,7 +43,11 @@ Task<bool> Transaction::Buy(CurrencyType currency, int price, Grant grant) {
     } catch (...) {
         failure = std::current_exception();
     }
+    *records.profile = profileBefore;
+    *records.decks = decksBefore;
     co_await Currency::AddCurrency(currency, price);
+    // One of the two records may have been saved with its share of the goods.
+    co_await records.Save();
     std::rethrow_exception(failure);
 }
 

@@ -16,7 +16,8 @@ public:
     using Grant = std::function<void(UserProfileData& profile, UserDeckBuildData& decks)>;
 
     /// Charges first and grants only then. Answers false, with nothing changed, while another purchase is under way,
-    /// when the balance is too low, or when the wallet refuses. Goods that cannot be saved are refunded, and it faults.
+    /// when the balance is too low, or when the wallet refuses. Goods that cannot be granted and saved are taken back
+    /// and refunded, and it faults.
     static engine::Task<bool> Buy(CurrencyType currency, int price, Grant grant);
     static bool IsBuying();
 

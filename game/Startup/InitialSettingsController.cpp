@@ -19,6 +19,14 @@ using Localize::TextLocalization;
 
 namespace {
 
+void GiveStartingCards(const InitialSaveScriptable& start, UserDeckBuildData& decks) {
+    const PlayableCharacter& character = *start.unlockedCharacter;
+    const DeckScriptable& owned = start.unlockAllCards ? *start.allCardsDeck : *start.initialDeck;
+    for (const CardPtr& card : owned.cards) decks.Unlock(card);
+    if (!start.unlockAllCards) decks.Unlock(character.actorCard);
+    decks.CreateDeckSlots(character, start.initialDeck->cards);
+}
+
 void SetUpNewPlayer(const std::shared_ptr<InitialSaveScriptable>& start, int tutorialCount, UserProfileData& profile,
                     UserDeckBuildData& decks) {
     for (int tutorial = 0; tutorial < tutorialCount; ++tutorial) profile.ftueStates[tutorial] = false;
@@ -29,11 +37,7 @@ void SetUpNewPlayer(const std::shared_ptr<InitialSaveScriptable>& start, int tut
     GlobalSelection::SetPlayerCharacter(start->unlockedCharacter);
     profile.selectedCharacterID = character.ID();
 
-    const DeckScriptable& owned = start->unlockAllCards ? *start->allCardsDeck : *start->initialDeck;
-    for (const CardPtr& card : owned.cards) decks.Unlock(card);
-    if (!start->unlockAllCards) decks.Unlock(character.actorCard);
-    decks.CreateDeckSlots(character, start->initialDeck->cards);
-
+    GiveStartingCards(*start, decks);
     profile.isInitialized = true;
 }
 
@@ -76,8 +80,14 @@ void InitialSettingsController::OnStart() {
 
 Task<> InitialSettingsController::Initialize() {
     const PlayerRecords records = co_await PlayerRecords::Load();
-    if (records.profile->isInitialized) co_return;
-    const auto tutorialCount = static_cast<int>(_fTUESettings->ftueOrder.size());
-    co_await Transaction::Award(CurrencyType::SC, _initialSave->initialCoins,
-                                std::bind_front(SetUpNewPlayer, _initialSave, tutorialCount));
+    if (!records.profile->isInitialized) {
+        const auto tutorialCount = static_cast<int>(_fTUESettings->ftueOrder.size());
+        co_await Transaction::Award(CurrencyType::SC, _initialSave->initialCoins,
+                                    std::bind_front(SetUpNewPlayer, _initialSave, tutorialCount));
+    } else if (records.decks->unlockedCards.empty()) {
+        // Without a full deck there is no match, and without a match no coin for a card.
+        engine::Log::Warning("[InitialSettingsController/Initialize] The player owns no card; giving the first ones.");
+        GiveStartingCards(*_initialSave, *records.decks);
+        co_await records.Save();
+    }
 }

@@ -19,6 +19,7 @@ public:
     static std::string GetDeviceLanguage();
 
     /// Gives a new player a character, cards, decks and coins: all of them, or none if the game is stopped meanwhile.
+    /// A known player whose deck record has been lost gets the cards and decks again.
     engine::Task<> Initialize();
     /// The outcome of the `Initialize` that the component starts by itself.
     engine::Task<> PlayerSetUp() const { return _playerSetUp.GetTask(); }

@@ -87,7 +87,8 @@ Task<> ZadadRandomCardController::SellCard() {
     if (!co_await Transaction::Buy(CurrencyType::SC, Price(), grant)) co_return;
 
     _index = purchases;
-    if (auto* screen = engine::Scenes::FindFirst<OpenPackageScreen>(engine::Include::Inactive)) screen->SetCard(card);
+    if (auto* screen = engine::Scenes::FindFirst<OpenPackageScreen>(engine::Include::Inactive))
+        screen->SetCardData(card);
     UpdatePrice();
     co_await CheckAllCards();
     UIStateController::Service->SetState(_openPackageState, true);
@@ -102,7 +103,7 @@ void ZadadRandomCardController::UpdatePrice() {
 
 void ZadadRandomCardController::CheckCoins() {
     _enoughCoins = Currency::HasEnoughCurrency(CurrencyType::SC, Price());
-    auto* sound = _buyBtn->Owner().Get<CardPurchaseAudioButton>();
+    auto* sound = engine::Scenes::FindFirst<CardPurchaseAudioButton>();
     if (!sound) return;
     if (_enoughCoins) {
         sound->SetEnoughCoinsAudio();

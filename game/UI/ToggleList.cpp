@@ -24,15 +24,6 @@ void ToggleList::Choose(int position) const {
     toggle.SetIsOn(true);
 }
 
-void ToggleList::ChooseNone() const {
-    for (const auto& toggle : _toggles) {
-        engine::ToggleGroup* group = toggle->Group();
-        toggle->SetGroup(nullptr);
-        toggle->SetIsOn(false);
-        toggle->SetGroup(group);
-    }
-}
-
 void ToggleList::AnimateChoice() const {
     const int chosen = FirstOn();
     for (int position = 0; position < Count(); ++position) {

@@ -26,8 +26,6 @@ public:
     int FirstOn() const;
     /// Gives that toggle the UI's selection and switches it on.
     void Choose(int position) const;
-    /// Switches all of them off, also where the player could not.
-    void ChooseNone() const;
     /// Sets each animator's "IsOff": false for the first toggle that is on, true for the others.
     void AnimateChoice() const;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/ToggleGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Toggle.h"
@@ -9,6 +10,14 @@ namespace engine {
 
 void ToggleGroup::Describe(Type<ToggleGroup>& type) {
     type.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
+
+void ToggleGroup::SwitchAllOff() {
+    const bool wasAllowed = std::exchange(allowSwitchOff, true);
+    for (const Ref<Toggle>& member : std::vector(_toggles)) {
+        if (member) Log::Guard([&] { member->SetIsOn(false); });
+    }
+    allowSwitchOff = wasAllowed;
 }
 
 void ToggleGroup::Add(Toggle& toggle) {

@@ -16,6 +16,9 @@ public:
 
     static void Describe(Type<ToggleGroup>& type);
 
+    /// Leaves no toggle on, whatever `allowSwitchOff` says.
+    void SwitchAllOff();
+
 private:
     friend class Toggle;
 

@@ -39,11 +39,9 @@ EnemyBarDot& CampaignProgressBar::CreateEnemyDot(const CampaignNodeModel& model)
 }
 
 EnemyBarDot& CampaignProgressBar::InstantiateDotFor(const CampaignNodeModel& model) {
-    // Only a copy can tell what its template holds.
     for (const auto& prefab : _enemyDotsPrefabs) {
-        auto& dot = engine::Instantiate<EnemyBarDot>(prefab, &Owner());
-        if (Suits(dot, model)) return dot;
-        dot.Owner().DestroyNow();
+        if (Suits(prefab->Sample()->Require<EnemyBarDot>(), model))
+            return engine::Instantiate<EnemyBarDot>(prefab, &Owner());
     }
     throw std::logic_error("_enemyDotsPrefabs has no dot for stage " + std::to_string(model.enemyId + 1));
 }

@@ -168,12 +168,13 @@ void CharacterSelectionController::ChangeBuyBtn(const Character& character, bool
 }
 
 void CharacterSelectionController::UpdateCanBuy() {
-    _canBuy = _offered && Currency::HasEnoughCurrency(_offered->characterPrice.currency, _offered->characterPrice.price);
+    _canBuy =
+        _offered && Currency::HasEnoughCurrency(_offered->characterPrice.currency, _offered->characterPrice.price);
     _buyCharacterBtn->interactable = _canBuy;
 }
 
 Task<> CharacterSelectionController::UnlockCharacter(Character character) {
-    if (IsUnlocked(*character) || Transaction::IsBuying()) co_return;
+    if (!_canBuy || IsUnlocked(*character) || Transaction::IsBuying()) co_return;
 
     // The deck builder must not open for one character and then find the player changed to another.
     AllowLeaving(false);

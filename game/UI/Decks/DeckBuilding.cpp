@@ -22,7 +22,7 @@
 #include "game/UI/Decks/DeckTitle.h"
 #include "game/UI/Decks/ToggleIcon.h"
 #include "kestrin/UIState/UIStateController.h"
-#include "match/Cards/CardScriptable.h"
+#include "match/Cards/CardKind.h"
 #include "match/Cards/CardsDatabase.h"
 #include "match/Cards/DecksConfigScriptable.h"
 #include "match/Characters/GlobalSelection.h"
@@ -41,6 +41,11 @@ constexpr std::size_t kViewsPerFrame = 5;
 
 bool IsCheaper(const CardPtr& a, const CardPtr& b) {
     return a->energyCost() < b->energyCost();
+}
+
+CardPtr OwnCard() {
+    const auto& character = GlobalSelection::PlayerCharacter();
+    return character ? character->actorCard : nullptr;
 }
 
 }  // namespace
@@ -133,7 +138,7 @@ Routine DeckBuilding::SetUp() {
 
     const CardList cards = _buildData->unlockedCards;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (BelongsToAnotherCharacter(*cards[i])) continue;
+        if (BelongsToAnotherCharacter(cards[i])) continue;
         AddView(cards[i]);
         if (i % kViewsPerFrame == 0) co_await engine::NextFrame();
     }
@@ -185,13 +190,13 @@ void DeckBuilding::LoadDeck() {
 
     if (const auto stored = _buildData->DeckAt(_currentCharacterID, _selectedDeckIndex)) {
         for (const CardPtr& card : stored->cards) {
-            const View view = FindView(*card);
+            const View view = FindView(card);
             if (!view) continue;
             SendToDeck(*view);
             _deckScriptable->cards.push_back(view->CurrentCard());
         }
     }
-    if (const View own = OwnCardView(); own && !own->IsInDeck()) SendToDeck(*own);
+    if (const View own = FindView(OwnCard()); own && !own->IsInDeck()) SendToDeck(*own);
     _isSlotLoaded = true;
 
     GlobalSelection::PlayerDeckIndex = _selectedDeckIndex;
@@ -231,7 +236,7 @@ void DeckBuilding::SendToDeck(CardDisplay& view) {
 
 void DeckBuilding::SendToCollection(CardDisplay& view) {
     ResetBorder(view);
-    if (IsOwnCard(*view.CurrentCard())) return;
+    if (IsSameKind(view.CurrentCard(), OwnCard())) return;
     MoveView(view, false);
     ReorderCards();
 }
@@ -249,30 +254,19 @@ void DeckBuilding::ReorderCards() {
     for (int i = 0; i < std::ssize(_unlockedCardsDisplay); ++i) {
         _unlockedCardsDisplay[static_cast<std::size_t>(i)]->Owner().SetSiblingIndex(i);
     }
-    if (const View own = OwnCardView()) own->Owner().SetSiblingIndex(0);
+    if (const View own = FindView(OwnCard())) own->Owner().SetSiblingIndex(0);
     _deckCards = _deckContainer->GetAllInChildren<CardDisplay>();
 }
 
-bool DeckBuilding::IsOwnCard(const CardScriptable& card) const {
-    const auto& character = GlobalSelection::PlayerCharacter();
-    return character && character->actorCard && character->actorCard->baseID() == card.baseID();
+bool DeckBuilding::BelongsToAnotherCharacter(const CardPtr& card) const {
+    return ContainsKind(_charactersSpecialCards, card) && !IsSameKind(card, OwnCard());
 }
 
-bool DeckBuilding::BelongsToAnotherCharacter(const CardScriptable& card) const {
-    const auto isThisKind = [&](const CardPtr& special) { return special && special->baseID() == card.baseID(); };
-    return std::ranges::any_of(_charactersSpecialCards, isThisKind) && !IsOwnCard(card);
-}
-
-DeckBuilding::View DeckBuilding::FindView(const CardScriptable& card) const {
+DeckBuilding::View DeckBuilding::FindView(const CardPtr& kind) const {
     for (const View& view : _unlockedCardsDisplay) {
-        if (view->CurrentCard()->baseID() == card.baseID()) return view;
+        if (IsSameKind(view->CurrentCard(), kind)) return view;
     }
     return nullptr;
-}
-
-DeckBuilding::View DeckBuilding::OwnCardView() const {
-    const auto& character = GlobalSelection::PlayerCharacter();
-    return character && character->actorCard ? FindView(*character->actorCard) : nullptr;
 }
 
 bool DeckBuilding::IsComplete(std::size_t cardCount) const {
@@ -322,7 +316,7 @@ Routine DeckBuilding::Press(View view) {
         }
         co_await engine::NextFrame();
     }
-    MoveToOtherList(*view);
+    view->IsInDeck() ? SendToCollection(*view) : SendToDeck(*view);
     _canShowDetails = false;
 }
 
@@ -339,10 +333,6 @@ void DeckBuilding::OnCardPointerUp(const View& view) {
 
 float DeckBuilding::PointerTravel() const {
     return glm::distance(engine::Input::GetPointer().position, _startDragPosition);
-}
-
-void DeckBuilding::MoveToOtherList(CardDisplay& view) {
-    view.IsInDeck() ? SendToCollection(view) : SendToDeck(view);
 }
 
 void DeckBuilding::UpdateBorder(CardDisplay& view, float targetSize, float time, bool isReseting) {

@@ -46,6 +46,7 @@ public:
     void SendToDeck(CardDisplay& view);
     /// The character's own card refuses to go.
     void SendToCollection(CardDisplay& view);
+    static void UpdateBorder(CardDisplay& view, float targetSize, float time, bool isReseting);
 
 private:
     using View = engine::Ref<CardDisplay>;
@@ -62,10 +63,8 @@ private:
     void ShowSelectedSlot();
     void OnToggleValueChanged(bool isOn);
 
-    bool IsOwnCard(const CardScriptable& card) const;
-    bool BelongsToAnotherCharacter(const CardScriptable& card) const;
-    View FindView(const CardScriptable& card) const;
-    View OwnCardView() const;
+    bool BelongsToAnotherCharacter(const CardPtr& card) const;
+    View FindView(const CardPtr& kind) const;
     void MoveView(CardDisplay& view, bool toDeck);
     void ReorderCards();
 
@@ -78,8 +77,6 @@ private:
     void OnCardPointerUp(const View& view);
     engine::Routine Press(View view);
     float PointerTravel() const;
-    void MoveToOtherList(CardDisplay& view);
-    void UpdateBorder(CardDisplay& view, float targetSize, float time, bool isReseting);
     void ResetBorder(CardDisplay& view);
     void ShowCardDetails(const View& view);
     void CloseCardDetails();

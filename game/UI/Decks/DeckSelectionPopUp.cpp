@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 #include "engine/ui/drawing/Image.h"
 #include "game/SaveData/PlayerRecords.h"
 #include "game/SaveData/UserDeckBuildData.h"
@@ -31,7 +32,7 @@ void DeckSelectionPopUp::Describe(engine::Type<DeckSelectionPopUp>& type) {
 }
 
 void DeckSelectionPopUp::OnEnable() {
-    _decksToggle = ToggleList(*_decksToggleGroup);
+    _decksToggle = ToggleList(_decksToggleGroup->Owner());
     _loading = Run(LoadDecks());
     Listen(_deckEditBtn->onClick, &DeckSelectionPopUp::SetDeckSelectedIndex);
     if (const auto& character = GlobalSelection::PlayerCharacter()) _characterImage->sprite = character->fullBodyRender;
@@ -45,7 +46,7 @@ engine::Routine DeckSelectionPopUp::LoadDecks() {
     if (!records.decks->customCharacterDecks.contains(characterID)) co_return;
 
     // The deck builder may have chosen another slot since. Left on, the old toggle could not be picked again.
-    if (_decksToggle.FirstOn() != selected) _decksToggle.ChooseNone();
+    if (_decksToggle.FirstOn() != selected) _decksToggleGroup->SwitchAllOff();
 
     bool isSelectedPlayable = false;
     for (int slot = 0; slot < _decksToggle.Count(); ++slot) {

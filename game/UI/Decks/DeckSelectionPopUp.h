@@ -11,6 +11,7 @@ class AudioClip;
 class Button;
 class Image;
 class Label;
+class ToggleGroup;
 }  // namespace engine
 class DeckScriptable;
 
@@ -40,7 +41,7 @@ private:
     std::string _localizationDeckKey = "general_Deck.Key";
 
     std::shared_ptr<engine::AudioClip> _onDeckSelectedAudio;
-    engine::Ref<engine::Object> _decksToggleGroup;
+    engine::Ref<engine::ToggleGroup> _decksToggleGroup;
     engine::Ref<engine::Button> _deckEditBtn;
     engine::Ref<engine::Label> _deckNameTxt;
     engine::Ref<engine::Label> _bottonDeckCounter;

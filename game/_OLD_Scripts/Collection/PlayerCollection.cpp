@@ -14,7 +14,7 @@
 #include "engine/ui/events/BoxCollider2D.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "game/SaveData/UserDeckBuildData.h"
-#include "game/_OLD_Scripts/CardKind.h"
+#include "match/Cards/CardKind.h"
 #include "match/Characters/GlobalSelection.h"
 #include "match/Characters/PlayableCharacter.h"
 #include "match/UI/Cards/CardDisplay.h"
@@ -183,10 +183,7 @@ void PlayerCollection::OnToggleEnabled(int index) {
     for (std::size_t i = 0; i < cards.size(); ++i) SetDeckCardState(*_deckCards[i], cards[i]);
     ReorderDeck();
 
-    for (const auto& cell : _unlockedCards) {
-        const auto isThisCard = [&](const CardPtr& card) { return IsSameKind(card, cell->card); };
-        SetCollectionCardSelection(*cell, std::ranges::any_of(cards, isThisCard));
-    }
+    for (const auto& cell : _unlockedCards) SetCollectionCardSelection(*cell, ContainsKind(cards, cell->card));
     UpdateCounter();
 }
 

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "game/_OLD_Scripts/CardKind.h"
+#include "match/Cards/CardKind.h"
 #include "match/Cards/CardsManager.h"
 #include "match/Flow/MatchManager.h"
 
 namespace {
 
 bool IsOnBoard(const CardPtr& kind) {
-    return std::ranges::any_of(CardsManager::Instance->PlayerTurnResolution(),
-                               [&](const CardPtr& card) { return IsSameKind(card, kind); });
+    return ContainsKind(CardsManager::Instance->PlayerTurnResolution(), kind);
 }
 
 bool IsAffordable(const CardPtr& card) {

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
 #include "engine/ui/events/GraphicRaycaster.h"
-#include "game/_OLD_Scripts/CardKind.h"
+#include "match/Cards/CardKind.h"
 #include "match/UI/Hand/CardPlayerHand.h"
 #include "match/UI/Hand/PlayerHandController.h"
 #include "match/UI/Turns/UIEndTurnButton.h"
@@ -93,7 +93,7 @@ void TutorialManager::Highlight(Object& object) {
         _addedCanvases.emplace_back(own);
         _addedRaycasters.emplace_back(object.Add<engine::GraphicRaycaster>());
     }
-    for (const Ref<Canvas>& canvas : object.GetAllInChildren<Canvas>()) {
+    for (const Ref<Canvas>& canvas : object.GetAllInChildren<Canvas>(engine::Include::Inactive)) {
         if (IsLifted(*canvas)) continue;
         canvas->sortingOrder += backgroundOrder + 1;
         _modifiedCanvases.push_back({canvas, canvas->overrideSorting});

@@ -1,8 +1,8 @@
 #include "game/_OLD_Scripts/Tutorial/TutorialStep.h"
 
-#include "game/_OLD_Scripts/CardKind.h"
 #include "game/_OLD_Scripts/Tutorial/TutorialManager.h"
 #include "game/_OLD_Scripts/Tutorial/TutorialTextBubble.h"
+#include "match/Cards/CardKind.h"
 #include "match/Flow/MatchManager.h"
 #include "match/UI/Hand/CardPlayerHand.h"
 #include "match/UI/Hand/PlayerHandController.h"

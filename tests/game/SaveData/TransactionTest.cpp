@@ -57,11 +57,15 @@ TEST_F(Transactions, OneRunsAtATimeOnTheCurrentBalanceAndOutlivesItsScene) {
     EXPECT_THAT(CoinsAndGoods(), FieldsAre(0, 2, 2));
 }
 
-TEST_F(Transactions, GoodsThatCannotBeGrantedAreRefunded) {
+TEST_F(Transactions, GoodsThatCannotBeGrantedWholeAreTakenBackAndRefunded) {
     Start("Menu");
-    const auto failing = [](UserProfileData&, UserDeckBuildData&) { throw std::runtime_error("out of stock"); };
+    const auto failing = [](UserProfileData& profile, UserDeckBuildData& decks) {
+        ++profile.trophies;
+        decks.newUnlocks.emplace_back();
+        throw std::runtime_error("out of stock");
+    };
     EXPECT_THROW(Outcome(Transaction::Buy(CurrencyType::SC, 30, failing)), std::runtime_error);
-    EXPECT_EQ(Coins(), 100);
+    EXPECT_THAT(CoinsAndGoods(), FieldsAre(100, 0, 0));
     EXPECT_TRUE(Outcome(Buy(100)));
 }
 

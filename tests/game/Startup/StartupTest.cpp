@@ -64,6 +64,18 @@ TEST_F(Startup, AFirstRunKilledAtAnyFrameEndsWithEverythingOnce) {
     }
 }
 
+TEST_F(Startup, APlayerWhoLostTheDeckRecordGetsTheFirstCardsAgainButNoCoins) {
+    SetUpReturningPlayer();
+    Store("UserDeckBuildData", R"({"unlockedCardGUIDs":[],"newUnlocksGUIDs":[]})");
+    for (const int warnings : {1, 0}) {
+        InEarlierRun([&] {
+            Start("Menu");
+            ExpectNewPlayer();
+            EXPECT_THAT(TakeWarnings(), SizeIs(warnings));
+        });
+    }
+}
+
 TEST_F(Startup, ClosingTheGameWhileItStartsIsNoError) {
     for (int frames = 0; frames < 10; ++frames) {
         SCOPED_TRACE(frames);
