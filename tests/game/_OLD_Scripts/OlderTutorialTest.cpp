@@ -145,9 +145,12 @@ TEST_F(OlderTutorialTest, HighlightsLiftEachCanvasOnceAndLeaveNoTrace) {
     inner.Add<Canvas>().sortingOrder = 2;
     const int lift = Manager().backgroundOrder + 1;
 
-    inner.SetActive(false);
+    Object& hidden = Object::Create("Hidden", &outer);
+    hidden.Add<Canvas>();
+    hidden.SetActive(false);
+
     Manager().HighlightObjects({inner, outer, inner, outer});
-    inner.SetActive(true);
+    EXPECT_EQ(hidden.Require<Canvas>().sortingOrder, lift);
     EXPECT_EQ(OrderOf(outer), lift);
     EXPECT_EQ(OrderOf(inner), lift + 2);
 
