@@ -1,5 +1,7 @@
 #include "match/Cards/CardEffects/DynamicCardAttributes.h"
 
+#include <utility>
+
 #include "match/Cards/CardEffects/Side.h"
 #include "match/Flow/Arithmetic.h"
 
@@ -13,6 +15,12 @@ void DynamicCardAttributes::ExecuteEffect(const CardRef& card, bool isPlayer) {
     Attach(GameEvents::MatchEnd, &DynamicCardAttributes::OnMatchEnd);
     Attach(GameEvents::BoardBeforePlaceCard, &DynamicCardAttributes::OnCardPlaced);
     Attach(GameEvents::BoardAfterReturnCard, &DynamicCardAttributes::OnCardReturned);
+    Attach(GameEvents::CardPlacement, &DynamicCardAttributes::OnCardPlacement);
+}
+
+void DynamicCardAttributes::ForgetMatch() {
+    for (const auto& copy : _copies) copy->ForgetMatch();
+    CardEffect::ForgetMatch();
 }
 
 void DynamicCardAttributes::RecalculateAttributes(int energy) {
@@ -41,7 +49,25 @@ void DynamicCardAttributes::OnCardReturned(const CardPtr& card, PlayerType /*sid
     RecalculateAttributes(Side(_isPlayer).Energy());
 }
 
+void DynamicCardAttributes::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement /*zone*/) {
+    const bool isPlayer = side == PlayerType::Player;
+    if (card != _card) return StartIfCopy(card, isPlayer);
+    if (std::exchange(_isPlayer, isPlayer) != isPlayer) OnEnergyUpdate(Side(isPlayer).Energy(), side);
+}
+
+// A copy made during the match has missed `onMatchStart`, and was born with the numbers of that moment.
+void DynamicCardAttributes::StartIfCopy(const CardPtr& card, bool isPlayer) {
+    const auto copy = std::dynamic_pointer_cast<DynamicCardAttributes>(card->onMatchStart);
+    if (!copy || copy->_card || card->baseID() != _card->baseID()) return;
+
+    card->scoreBase = _originalScore;
+    copy->ExecuteEffect(card.get(), isPlayer);
+    copy->RecalculateAttributes(Side(isPlayer).Energy());
+    _copies.push_back(copy);
+}
+
 void DynamicCardAttributes::ClearEvents() {
+    Detach(GameEvents::CardPlacement, &DynamicCardAttributes::OnCardPlacement);
     Detach(GameEvents::EnergyUpdate, &DynamicCardAttributes::OnEnergyUpdate);
     Detach(GameEvents::CardModified, &DynamicCardAttributes::OnCardModified);
     Detach(GameEvents::LevelRestart, &DynamicCardAttributes::ClearEvents);

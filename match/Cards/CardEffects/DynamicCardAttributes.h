@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "match/Cards/CardEffects/CardEffect.h"
 
 enum class DynamicCardValueSource { TotalEnergy, CurrentEnergy };
 
 /// This card costs all the energy that its side has, and its authored hype counts once for each unit.
-/// It must run only once, so it belongs in `onMatchStart`.
+/// It must run only once, so it belongs in `onMatchStart`. Stolen or copied, the card follows its new holder.
 class DynamicCardAttributes final : public CardEffect {
+public:
+    void ForgetMatch() override;
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 
@@ -15,6 +21,8 @@ private:
     void OnCardModified(const CardPtr& card, CardVariableAttributes attribute, CardModifyType kind, int value);
     void OnCardPlaced(const CardPtr& card, PlayerType side);
     void OnCardReturned(const CardPtr& card, PlayerType side);
+    void OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone);
+    void StartIfCopy(const CardPtr& card, bool isPlayer);
     void ClearEvents();
 
     void OnMatchEnd() { ClearEvents(); }
@@ -23,4 +31,6 @@ private:
     bool _isPlayer = false;
     int _originalScore = 0;
     bool _ignoreChanges = false;
+    /// The effects that this one started, of which the match knows nothing.
+    std::vector<std::shared_ptr<DynamicCardAttributes>> _copies;
 };

@@ -1,5 +1,7 @@
 #include "match/UI/Hand/CardPlayerHand.h"
 
+#include <utility>
+
 #include "engine/ui/events/BoxCollider2D.h"
 #include "match/Cards/CardScriptable.h"
 #include "match/Flow/MatchManager.h"
@@ -8,6 +10,16 @@
 void CardPlayerHand::OnEnable() {
     if (_scriptable) CardVisuals().DisplayCard(_scriptable);
     Listen(GameEvents::CardModified, &CardPlayerHand::OnCardModified);
+    Listen(GameEvents::EnergyUpdate, &CardPlayerHand::OnEnergyUpdate);
+}
+
+// A card that follows the energy changes unannounced, and may hear of the energy after its view does.
+void CardPlayerHand::OnEnergyUpdate(int /*energy*/, PlayerType side) {
+    if (side == PlayerType::Player) _hasEnergyChanged = true;
+}
+
+void CardPlayerHand::OnLateFrame() {
+    if (std::exchange(_hasEnergyChanged, false) && _scriptable) CardVisuals().DisplayCard(_scriptable);
 }
 
 void CardPlayerHand::OnCardModified(const CardPtr& card, CardVariableAttributes, CardModifyType, int) {

@@ -33,7 +33,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnLateFrame() override;
+    void OnEnergyUpdate(int energy, PlayerType side);
     void OnCardModified(const CardPtr& card, CardVariableAttributes attribute, CardModifyType type, int value);
 
     CardPtr _scriptable;
+    bool _hasEnergyChanged = false;
 };

@@ -333,6 +333,26 @@ TEST_P(CardEffects, DynamicCardAttributes) {
     EXPECT_EQ(InHand("X", caster)->score(), 11);
 }
 
+TEST_P(CardEffects, ACardThatFollowsTheEnergyFollowsItsNewHolder) {
+    for (const char* taking :
+         {R"(CopyHighestCostCard target="Rival_Hand")", R"(CardDrawHighestCost drawFrom="Rival_Hand")"}) {
+        SCOPED_TRACE(taking);
+        PerSide<CardList> decks;
+        decks[caster] = {Card("taker", 1, 0, OnResolution(taking)), Card("a", 1, 0)};
+        decks[opponent] = {Card("X", 1, 5, "<onMatchStart><DynamicCardAttributes/></onMatchStart>"), Card("p", 2, 0)};
+        Start(decks.player, decks.rival, R"(initialCardDraw="2" startingEnergy="3" additionalEnergyPerRound="1")");
+        Place("taker", caster);
+        match->EndRound();
+        Place("a", caster);
+        Place("p", opponent);
+
+        const CardPtr taken = InHand("X", caster);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->energyCost(), 3);
+        EXPECT_EQ(taken->score(), 15);
+    }
+}
+
 TEST_P(CardEffects, ModifyCardsByType) {
     const std::string effect = R"(ModifyCardsByType searchFor="Buff" effectAmount="2" )";
     Check(OnPlacement(effect + R"(searchHand="true")"), {{"X", "hand a b(2/6) z(0/2)"},

@@ -324,6 +324,22 @@ TEST_F(PlayerHand, ANewLayoutGoesOnFromWhereTheCardsAreAndIgnoresPressesMeanwhil
     EXPECT_GT(glm::distance(At("new"), underWay), 20);
 }
 
+TEST_F(PlayerHand, ACardThatFollowsTheEnergyShowsWhatItIsWorthNow) {
+    SitDown({Card("a", 1, 0), Card("X", 1, 5, "<onMatchStart><DynamicCardAttributes/></onMatchStart>")}, 4);
+    const auto numbers = [] {
+        const auto text = [](const char* path) {
+            return ViewOf("X").Owner().Find(path)->Require<engine::Label>().Text();
+        };
+        return text("Face/Energy/Value") + "/" + text("Face/Hype/Value");
+    };
+    EXPECT_EQ(numbers(), "4/20");
+    Play("a");
+    EXPECT_EQ(numbers(), "3/15");
+    Carry("a", kNowhere);
+    Drop();
+    EXPECT_EQ(numbers(), "4/20");
+}
+
 TEST_F(PlayerHand, NoNumberOfNineCardsIsCoveredOnTheNarrowestScreen) {
     engine::Screen::SetPixelSize(1024, 768);
     SitDown(Lettered(9));
