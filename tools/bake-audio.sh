@@ -1,7 +1,7 @@
 # Shared by bake-music and bake-sound.
 source "$(dirname "$0")/bake-common.sh"
 readonly sample_rate=44100
-# The highest peak in dB. Encoding adds a little to it.
+# The highest peak in dB.
 readonly ceiling=-2
 
 # The words after `name` on a line of the source; in a score that line is a comment.
@@ -29,6 +29,7 @@ encode() {
         /^Pk lev/ { most = ceiling - $4 }
         /^RMS Pk/ && $4 > -120 { wanted = (level == "" ? -22 : level) - $4; print wanted < most ? wanted : most }')
     [[ $gain ]] || fail "it is silent"
-    sox -V1 -R "$1" --compression 4 "$scratch/encoded.ogg" gain "$gain"
-    mv "$scratch/encoded.ogg" "$output"
+    # A lossy file takes over a millisecond to open, in the very frame of the tap that plays it.
+    sox -V1 -R --no-dither "$1" --bits 16 "$scratch/encoded.flac" gain "$gain"
+    mv "$scratch/encoded.flac" "$output"
 }

@@ -10,7 +10,7 @@ namespace engine {
 /// A baked sound or piece of music. It is decoded bit by bit as it plays.
 class AudioClip final : public Asset {
 public:
-    static constexpr std::string_view kExtension = ".ogg";
+    static constexpr std::string_view kExtension = ".flac";
     static std::shared_ptr<AudioClip> FromFile(const AssetFile& file);
 
     const std::string& File() const { return _file; }

@@ -15,11 +15,11 @@ constexpr int kGrid = 1 << (kLevels - 1);
 constexpr int kMargin = kGrid / 2;
 constexpr Pixels kWhiteCell{16};
 
-TextureRegion OwnTexture(const Bitmap& picture) {
+TextureRegion OwnTexture(Bitmap picture) {
     const unsigned longest = std::max(picture.Size().x, picture.Size().y);
     const int levels = std::min<int>(kLevels, std::bit_width(longest));
     auto texture = std::make_shared<Texture>(picture.Size(), Texture::Format::Rgba, levels);
-    texture->Write({0, 0}, picture);
+    texture->Write({0, 0}, std::move(picture));
     return {texture};
 }
 
@@ -29,9 +29,9 @@ Atlas& Atlas::Shared() {
     return Immortal<Atlas>();
 }
 
-TextureRegion Atlas::Add(const Bitmap& picture) {
+TextureRegion Atlas::Add(Bitmap picture) {
     const Pixels size = picture.Size();
-    if (std::max(size.x, size.y) > kLargestPicture) return OwnTexture(picture);
+    if (std::max(size.x, size.y) > kLargestPicture) return OwnTexture(std::move(picture));
 
     const Pixels cell = (size + 2 * kMargin + kGrid - 1) / kGrid * kGrid;
     for (size_t i = 0;; ++i) {

@@ -28,7 +28,7 @@ public:
 
     static Atlas& Shared();
 
-    TextureRegion Add(const Bitmap& picture);
+    TextureRegion Add(Bitmap picture);
     /// A region that is white all over.
     TextureRegion White();
     bool IsPage(const Texture* texture) const;

@@ -1,11 +1,9 @@
 #include "engine/graphics/Bitmap.h"
 
 #include <fmt/core.h>
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include <png.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -23,9 +21,35 @@ std::uint8_t Mean(int a, int b, int c, int d) {
     return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
 }
 
-std::runtime_error Unreadable(const std::string& file) {
-    return std::runtime_error(fmt::format("{}: cannot read the picture ({})", file, stbi_failure_reason()));
+int BottomUpStride(Pixels size) {
+    return -size.x * static_cast<int>(sizeof(Rgba));
 }
+
+/// A PNG file, open for reading.
+class PngReader {
+public:
+    explicit PngReader(const std::string& file) : _file(file) {
+        Check(png_image_begin_read_from_file(&_png, file.c_str()));
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&_png); }
+
+    Bitmap::Header Header() const { return {{_png.width, _png.height}, (_png.format & PNG_FORMAT_FLAG_ALPHA) == 0}; }
+
+    void ReadInto(Bitmap& bitmap) {
+        _png.format = PNG_FORMAT_RGBA;
+        Check(png_image_finish_read(&_png, nullptr, bitmap.Data(), BottomUpStride(bitmap.Size()), nullptr));
+    }
+
+private:
+    void Check(int succeeded) const {
+        if (!succeeded) throw std::runtime_error(fmt::format("{}: cannot read the picture ({})", _file, _png.message));
+    }
+
+    std::string _file;
+    png_image _png{.version = PNG_IMAGE_VERSION};
+};
 
 }  // namespace
 
@@ -35,42 +59,52 @@ Rgba Rgba::From(Color color) {
     return {bytes.x, bytes.y, bytes.z, bytes.w};
 }
 
+Color Rgba::ToColor() const {
+    if (a == 0) return Color::Clear();
+    const Vec3 straight = Vec3(r, g, b) / static_cast<float>(a);
+    return {straight.x, straight.y, straight.z, static_cast<float>(a) / 255};
+}
+
 Bitmap::Bitmap(Pixels size, Rgba fill) : _size(size), _pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
-Pixels Bitmap::ReadSize(const std::string& pngFile) {
-    Pixels size;
-    if (!stbi_info(pngFile.c_str(), &size.x, &size.y, nullptr)) throw Unreadable(pngFile);
-    return size;
+Bitmap::Header Bitmap::ReadHeader(const std::string& pngFile) {
+    return PngReader(pngFile).Header();
 }
 
 Bitmap Bitmap::Read(const std::string& pngFile) {
-    Pixels size;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(stbi_load(pngFile.c_str(), &size.x, &size.y, nullptr, 4),
-                                                          stbi_image_free);
-    if (!bytes) throw Unreadable(pngFile);
-
-    Bitmap bitmap(size);
-    const stbi_uc* in = bytes.get();
-    for (int y = size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < size.x; ++x, in += 4) {
-            bitmap.At(x, y) = {Multiply(in[0], in[3]), Multiply(in[1], in[3]), Multiply(in[2], in[3]), in[3]};
-        }
+    PngReader reader(pngFile);
+    Bitmap bitmap(reader.Header().size);
+    reader.ReadInto(bitmap);
+    for (Rgba& p : bitmap._pixels) {
+        if (p.a != 255) p = {Multiply(p.r, p.a), Multiply(p.g, p.a), Multiply(p.b, p.a), p.a};
     }
     return bitmap;
 }
 
 void Bitmap::Write(const std::string& pngFile) const {
-    std::vector<Rgba> straight;
-    straight.reserve(_pixels.size());
-    for (int y = _size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < _size.x; ++x) {
-            const Rgba p = At(x, y);
-            straight.push_back({Divide(p.r, p.a), Divide(p.g, p.a), Divide(p.b, p.a), p.a});
-        }
-    }
-    if (!stbi_write_png(pngFile.c_str(), _size.x, _size.y, 4, straight.data(), 0)) {
+    std::vector<Rgba> straight = _pixels;
+    for (Rgba& p : straight) p = {Divide(p.r, p.a), Divide(p.g, p.a), Divide(p.b, p.a), p.a};
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(_size.x),
+                  .height = static_cast<png_uint_32>(_size.y),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    if (!png_image_write_to_file(&png, pngFile.c_str(), 0, straight.data(), BottomUpStride(_size), nullptr)) {
         throw std::runtime_error(fmt::format("{}: cannot write the picture", pngFile));
     }
+}
+
+std::optional<Rgba> Bitmap::SoleColor(Pixels from, Pixels to) const {
+    from = glm::max(from, 0);
+    to = glm::min(to, _size);
+    if (from.x >= to.x || from.y >= to.y) return std::nullopt;
+    const Rgba first = At(from.x, from.y);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (At(x, y) != first) return std::nullopt;
+        }
+    }
+    return first;
 }
 
 Bitmap Bitmap::Halved() const {

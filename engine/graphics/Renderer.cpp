@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 struct State {
-    std::function<void(Pixels)> overlay;
+    std::optional<Renderer::OverlayPass> overlay;
     std::optional<RenderTarget> scaledTarget;
     TriangleBuffer wholeScreen = SpriteVertex::MakeBuffer();
 };
@@ -64,14 +64,15 @@ void DrawCameras() {
 void Renderer::Draw() {
     RenderStats::Frame() = {};
     Gpu::ClearScissor();
-    DrawCameras();
+    const auto& overlay = Immortal<State>().overlay;
+    overlay && overlay->prepare() ? BindWindow() : DrawCameras();
 
     Gpu::SetBlending(true);
     Gpu::SetDepth(Gpu::Depth::Ignore);
-    if (const auto& overlay = Immortal<State>().overlay) overlay(Screen::PixelSize());
+    if (overlay) overlay->draw();
 }
 
-void Renderer::SetOverlay(std::function<void(Pixels)> overlay) {
+void Renderer::SetOverlay(OverlayPass overlay) {
     Immortal<State>().overlay = std::move(overlay);
 }
 

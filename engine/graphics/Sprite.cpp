@@ -9,7 +9,9 @@ namespace engine {
 std::shared_ptr<Sprite> Sprite::FromFile(const AssetFile& file) {
     auto sprite = std::make_shared<Sprite>();
     sprite->_file = file.file;
-    sprite->_size = Bitmap::ReadSize(file.file);
+    const Bitmap::Header header = Bitmap::ReadHeader(file.file);
+    sprite->_size = header.size;
+    sprite->_isOpaque = header.isOpaque;
     if (const auto source = Assets::Locate(file.path + ".svg")) sprite->ReadSourceSettings(*source);
     return sprite;
 }
@@ -33,13 +35,24 @@ const TextureRegion& Sprite::Region() const {
 
     Bitmap picture({1, 1});
     Log::Guard([&] { picture = Bitmap::Read(_file); });
+    if (_border != Vec4(0)) {
+        // One pixel of the border counts too, since sampling reaches into it.
+        const Vec2 scale = Vec2(picture.Size()) / _size;
+        _middleColor = picture.SoleColor(Pixels(Vec2(_border.x, _border.y) * scale) - 1,
+                                         picture.Size() - Pixels(Vec2(_border.z, _border.w) * scale) + 1);
+    }
     if (_sharp) {
         _region.texture = std::make_shared<Texture>(picture.Size());
-        _region.texture->Write({0, 0}, picture);
+        _region.texture->Write({0, 0}, std::move(picture));
     } else {
-        _region = Atlas::Shared().Add(picture);
+        _region = Atlas::Shared().Add(std::move(picture));
     }
     return _region;
+}
+
+std::optional<Color> Sprite::MiddleColor() const {
+    Region();
+    return _middleColor ? std::optional(_middleColor->ToColor()) : std::nullopt;
 }
 
 }  // namespace engine

@@ -17,9 +17,12 @@ public:
     Vec2 Size() const { return _size; }
     /// The left, bottom, right and top strips that nine-slicing leaves unstretched, in screen units.
     Vec4 Border() const { return _border; }
+    bool IsOpaque() const { return _isOpaque; }
 
     /// A picture that turns out to be damaged is logged once and shows as a clear one.
     const TextureRegion& Region() const;
+    /// The colour inside the border, if it is the same all over. This too reads the pixels.
+    std::optional<Color> MiddleColor() const;
 
 private:
     void ReadSourceSettings(const std::string& svgFile);
@@ -28,7 +31,9 @@ private:
     Vec2 _size{0};
     Vec4 _border{0};
     bool _sharp = false;
+    bool _isOpaque = false;
     mutable TextureRegion _region;
+    mutable std::optional<Rgba> _middleColor;
 };
 
 }  // namespace engine

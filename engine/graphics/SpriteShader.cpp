@@ -31,6 +31,13 @@ void main() {
     result = texture(picture, uv) * color;
 })";
 
+constexpr const char* kUntexturedSource = R"(
+in vec4 color;
+out vec4 result;
+void main() {
+    result = color;
+})";
+
 constexpr const char* kEffectsSource = R"(
 uniform sampler2D picture;
 uniform float grey, cover, shinePhase;
@@ -55,6 +62,12 @@ TriangleBuffer SpriteVertex::MakeBuffer() {
             {{Kind::Floats, 3, offsetof(SpriteVertex, position)},
              {Kind::Floats, 2, offsetof(SpriteVertex, uv)},
              {Kind::Bytes, 4, offsetof(SpriteVertex, color)}}};
+}
+
+void SpriteShader::UseUntextured(const Mat4& toClipSpace) {
+    static Shader shader(kVertexSource, kUntexturedSource);
+    shader.Use();
+    shader.Set("toClipSpace", toClipSpace);
 }
 
 void SpriteShader::Use(const Material* material, const Mat4& toClipSpace) {

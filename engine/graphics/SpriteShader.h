@@ -21,6 +21,8 @@ class SpriteShader {
 public:
     /// No material is the plain look. Every look expects blending, except a plain one over opaque pixels.
     static void Use(const Material* material, const Mat4& toClipSpace);
+    /// The vertex colour alone. In software that costs a fifth of a textured pixel.
+    static void UseUntextured(const Mat4& toClipSpace);
 };
 
 }  // namespace engine

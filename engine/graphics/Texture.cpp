@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include <utility>
+
 #include "engine/graphics/Gl.h"
 
 namespace engine {
@@ -10,33 +12,34 @@ Texture::~Texture() {
     if (_name) glDeleteTextures(1, &_name);
 }
 
-void Texture::Write(Pixels origin, Pixels size, const void* rows, int level) {
+void Texture::Write(Pixels origin, Pixels size, const void* rows) {
     const auto* bytes = static_cast<const std::uint8_t*>(rows);
     const size_t count = static_cast<size_t>(size.x) * size.y * static_cast<size_t>(_format);
-    _uploads.push_back({origin, size, level, {bytes, bytes + count}});
+    _waitingRows.push_back({origin, size, {bytes, bytes + count}});
 }
 
-void Texture::Write(Pixels origin, const Bitmap& picture) {
-    Write(origin, picture.Size(), picture.Data());
-    Bitmap half;
-    for (int level = 1; level < _levels; ++level) {
-        half = (level == 1 ? picture : half).Halved();
-        Write(origin >> level, half.Size(), half.Data(), level);
-    }
+void Texture::Write(Pixels origin, Bitmap picture) {
+    _waitingPictures.push_back({origin, std::move(picture)});
 }
 
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_name) Create();
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (_uploads.empty()) return;
 
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const Upload& upload : _uploads) {
-        glTexSubImage2D(GL_TEXTURE_2D, upload.level, upload.origin.x, upload.origin.y, upload.size.x, upload.size.y,
-                        _format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, upload.bytes.data());
+    for (const Rows& rows : std::exchange(_waitingRows, {})) Upload(0, rows.origin, rows.size, rows.bytes.data());
+    for (auto& [origin, bitmap] : std::exchange(_waitingPictures, {})) {
+        for (int level = 0; level < _levels; ++level) {
+            if (level > 0) bitmap = bitmap.Halved();
+            Upload(level, origin >> level, bitmap.Size(), bitmap.Data());
+        }
     }
-    _uploads.clear();
+}
+
+void Texture::Upload(int level, Pixels origin, Pixels size, const void* rows) const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y,
+                    _format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows);
 }
 
 void Texture::Create() {

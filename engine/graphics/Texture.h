@@ -23,28 +23,33 @@ public:
     Pixels Size() const { return _size; }
 
     /// Copies tightly packed rows, which reach the device at the next `Bind`.
-    void Write(Pixels origin, Pixels size, const void* rows, int level = 0);
-    /// Writes the picture and its halvings to every level.
-    void Write(Pixels origin, const Bitmap& picture);
+    void Write(Pixels origin, Pixels size, const void* rows);
+    /// The same for a picture, whose halvings fill the other levels.
+    void Write(Pixels origin, Bitmap picture);
 
     void Bind(int unit = 0);
 
 private:
     friend class RenderTarget;
 
-    struct Upload {
+    struct Rows {
         Pixels origin, size;
-        int level;
         std::vector<std::uint8_t> bytes;
+    };
+    struct Picture {
+        Pixels origin;
+        Bitmap bitmap;
     };
 
     void Create();
+    void Upload(int level, Pixels origin, Pixels size, const void* rows) const;
 
     Pixels _size;
     Format _format;
     int _levels;
     unsigned _name = 0;
-    std::vector<Upload> _uploads;
+    std::vector<Rows> _waitingRows;
+    std::vector<Picture> _waitingPictures;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
-#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -47,6 +49,16 @@ Mat4 ScreenToClipSpace() {
     return matrix;
 }
 
+bool HidesScreen(const PlacedGraphic& placed) {
+    // Less than half a pixel on any screen, so that rounding cannot decide.
+    constexpr float kSlack = 0.05f;
+    const Placement& placement = placed.placement;
+    const bool isUpright = placement.toScreen.x.y == 0 && placement.toScreen.y.x == 0;
+    const Rect area = placement.VisibleRect();
+    return placement.tint.a >= 1 && isUpright && area.Contains(Vec2(kSlack)) &&
+           area.Contains(Screen::Size() - kSlack) && placed.graphic->IsOpaque();
+}
+
 }  // namespace
 
 void Ui::RegisterTypes() {
@@ -66,7 +78,7 @@ void Ui::RegisterTypes() {
     RegisterType<ScrollRect>();
     RegisterType<Toggle>();
     RegisterType<ToggleGroup>();
-    Renderer::SetOverlay([](Pixels) { Draw(); });
+    Renderer::SetOverlay({Paint, Draw});
 }
 
 void Ui::BeginFrame() {
@@ -80,9 +92,15 @@ void Ui::Settle() {
     Log::Guard([] { Overlay::Pass.Raise(); });
 }
 
-void Ui::Paint(DrawList& list) {
+bool Ui::Paint() {
+    std::vector<PlacedGraphic> graphics = UiTree::GraphicsToDraw();
+    const auto backdrop = std::find_if(graphics.rbegin(), graphics.rend(), HidesScreen);
+    const bool hasBackdrop = backdrop != graphics.rend();
+    if (hasBackdrop) graphics.erase(graphics.begin(), std::prev(backdrop.base()));
+
+    DrawList& list = Immortal<Resources>().list;
     list.Clear();
-    for (const PlacedGraphic& placed : UiTree::GraphicsToDraw()) {
+    for (const PlacedGraphic& placed : graphics) {
         Graphic& graphic = *placed.graphic;
         const Material* material = placed.placement.isGreyed ? &Immortal<Resources>().greyed : graphic.material.get();
         Painter painter(list, placed.placement, material);
@@ -90,14 +108,12 @@ void Ui::Paint(DrawList& list) {
     }
 
     const Placement screen{.rect = Screen::Bounds(), .clip = Screen::Bounds()};
-    for (const Color color : Overlay::Fills()) {
-        Painter(list, screen, nullptr).Draw(screen.rect, Atlas::Shared().White(), color);
-    }
+    for (const Color color : Overlay::Fills()) Painter(list, screen, nullptr).Fill(screen.rect, color);
+    return hasBackdrop;
 }
 
 void Ui::Draw() {
     auto& [list, indices, triangles, greyed] = Immortal<Resources>();
-    Paint(list);
     if (list.Batches().empty()) return;
 
     indices.clear();
@@ -106,8 +122,12 @@ void Ui::Draw() {
 
     size_t first = 0;
     for (const auto& batch : list.Batches()) {
-        batch.texture->Bind();
-        SpriteShader::Use(batch.material, ScreenToClipSpace());
+        if (batch.texture) {
+            batch.texture->Bind();
+            SpriteShader::Use(batch.material, ScreenToClipSpace());
+        } else {
+            SpriteShader::UseUntextured(ScreenToClipSpace());
+        }
         triangles.Draw(first, batch.indices.size());
         first += batch.indices.size();
     }

@@ -2,12 +2,10 @@
 
 namespace engine {
 
-class DrawList;
-
-/// The UI's share of a frame. Only `Draw` needs a graphics device.
+/// The UI's share of a frame.
 class Ui {
 public:
-    /// Also makes `Draw` the renderer's last pass.
+    /// Also makes the UI the renderer's last pass.
     static void RegisterTypes();
 
     /// Turns the frame's input into pointer events.
@@ -15,8 +13,9 @@ public:
     /// Layout, scrolling and the overlay's pass.
     static void Settle();
 
-    /// Replaces the list's content with everything that shows now.
-    static void Paint(DrawList& list);
+private:
+    /// Lists everything that shows now, and answers whether that hides the whole screen.
+    static bool Paint();
     static void Draw();
 };
 

@@ -17,7 +17,7 @@ protected:
     }
 
     const test::TemporaryFolder folder;
-    const std::string baked = folder.Path() + "/baked.ogg";
+    const std::string baked = folder.Path() + "/baked.flac";
 };
 
 TEST_F(Baking, LoopIsAsLongAsItsBarsAndRingsOverTheSeam) {

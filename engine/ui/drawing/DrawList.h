@@ -14,6 +14,7 @@ class Texture;
 class DrawList {
 public:
     struct Batch {
+        /// None for plain colour.
         Texture* texture;
         const Material* material;
         std::vector<TriangleBuffer::Index> indices;

@@ -22,6 +22,8 @@ public:
 
     /// Called only while a frame is drawn, and only when the graphic may show.
     virtual void Paint(Painter& painter) = 0;
+    /// True only when it leaves nothing behind its rectangle to be seen.
+    virtual bool IsOpaque() const { return false; }
     /// The size its content asks for, given no more than that width.
     virtual Vec2 PreferredSize(float widest) const;
 

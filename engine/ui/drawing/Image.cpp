@@ -38,9 +38,15 @@ Vec2 Image::PreferredSize(float widest) const {
     return sprite ? sprite->Size() : Graphic::PreferredSize(widest);
 }
 
+bool Image::IsOpaque() const {
+    const bool isWhole = fillAmount >= 1 && drawCenter && aspect != Aspect::Fit;
+    return isWhole && color.a >= 1 && !material && (!sprite || sprite->IsOpaque());
+}
+
 void Image::Paint(Painter& painter) {
     const Rect& area = painter.Area();
     if (area.IsEmpty() || color.a <= 0 || !(fillAmount > 0)) return;
+    if (!sprite && fillAmount >= 1) return painter.Fill(area, color);
     if (sprite && aspect == Aspect::Stretch && sprite->Border() != Vec4(0)) return PaintSliced(painter, area);
 
     const TextureRegion region = sprite ? sprite->Region() : Atlas::Shared().White();
@@ -72,10 +78,15 @@ void Image::PaintSliced(Painter& painter, const Rect& picture) const {
     const Vec2 uvs[]{region.uv.min, region.At(low / sprite->Size()), region.At(1.0f - high / sprite->Size()),
                      region.uv.max};
 
+    const Rect middle{lines[1], lines[2]};
+    const std::optional<Color> plain = drawCenter && fillAmount >= 1 ? sprite->MiddleColor() : std::nullopt;
+    const bool fillsMiddle = plain && painter.IsWorthFilling(middle);
+    if (fillsMiddle) painter.Fill(middle, *plain * color);
+
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             const Rect cell{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
-            if (cell.IsEmpty() || (x == 1 && y == 1 && !drawCenter)) continue;
+            if (cell.IsEmpty() || (x == 1 && y == 1 && (!drawCenter || fillsMiddle))) continue;
             const Rect uv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
             PaintFilled(painter, Polygon(cell, uv), region.texture.get(), picture);
         }

@@ -32,6 +32,7 @@ public:
     static void Describe(Type<Image>& type);
 
     void Paint(Painter& painter) override;
+    bool IsOpaque() const override;
     Vec2 PreferredSize(float widest) const override;
 
 private:

@@ -28,7 +28,21 @@ void Painter::Draw(const Rect& rect, const TextureRegion& region, Color color) {
 }
 
 void Painter::Draw(Polygon polygon, Texture* texture, Color color) {
-    if (color.a <= 0 || !texture) return;
+    if (texture) Add(polygon, texture, color);
+}
+
+bool Painter::IsWorthFilling(const Rect& rect) const {
+    constexpr float kLargeArea = 200 * 200;
+    return !_material && !rect.IsEmpty() && rect.Width() * rect.Height() >= kLargeArea;
+}
+
+void Painter::Fill(const Rect& rect, Color color) {
+    if (!IsWorthFilling(rect)) return Draw(rect, Atlas::Shared().White(), color);
+    Add(Polygon(rect, {}), nullptr, color);
+}
+
+void Painter::Add(Polygon polygon, Texture* texture, Color color) {
+    if (color.a <= 0) return;
     for (Polygon::Corner& corner : polygon) corner.position = _placement.toScreen.Apply(corner.position);
     polygon.CutTo(_placement.clip);
     if (!polygon.IsEmpty()) _list.Add(polygon, texture, _material, color * _placement.tint);

@@ -30,8 +30,13 @@ public:
 
     void Draw(const Rect& rect, const TextureRegion& region, Color color);
     void Draw(Polygon polygon, Texture* texture, Color color);
+    void Fill(const Rect& rect, Color color);
+    /// A large fill goes without a texture: that saves most of each pixel's cost, but takes a draw call of its own.
+    bool IsWorthFilling(const Rect& rect) const;
 
 private:
+    void Add(Polygon polygon, Texture* texture, Color color);
+
     DrawList& _list;
     const Placement& _placement;
     const Material* _material;

@@ -82,6 +82,51 @@ TEST_F(PaintingTest, ShapesShareDrawCallsUnlessThatWouldChangeThePicture) {
     EXPECT_EQ(RenderStats::Frame().triangles, 15 * 3 * 2);
 }
 
+TEST_F(PaintingTest, ALargePanelHasTheSameMiddleAsASmallOne) {
+    for (const char* sprite : {"panel", "glass"}) {
+        Show(fmt::format(R"(<Object size="9999"><Image color="#00C0FF"/></Object>
+                            <Object size="150" position="-700 0"><Image sprite="sprites/panels/{0}" color="#FF8040C0"/></Object>
+                            <Object size="900"><Image sprite="sprites/panels/{0}" color="#FF8040C0"/></Object>)",
+                         sprite));
+        const Rgba small = At({-700, 0}), large = At({0, 0});
+        EXPECT_NE(large, At({700, 0}));
+        EXPECT_LE(glm::distance(Vec3(small.r, small.g, small.b), Vec3(large.r, large.g, large.b)), 2) << sprite;
+    }
+}
+
+TEST_F(PaintingTest, OnlyAnOpaqueImageOverTheWholeScreenSparesWhatIsBehindIt) {
+    const struct {
+        const char* cover;
+        bool hides;
+    } cases[]{
+        {R"(size="1920 1080"><Image/>)", true},
+        {R"(size="1920 1080"><Image sprite="backdrops/pattern" aspect="Cover"/>)", true},
+        {R"(size="1920 1080"><Image sprite="backdrops/pattern" aspect="Fit"/>)", false},
+        {R"(size="1920 1080"><Image sprite="pictures/quarters"/>)", false},
+        {R"(size="1920 1080"><Image alpha="0.9"/>)", false},
+        {R"(size="1920 1080"><Image fillAmount="0.9"/>)", false},
+        {R"(size="1920 1080"><Image material="graphics/additive"/>)", false},
+        {R"(size="1920 1080"><CanvasGroup alpha="0.9"/><Image/>)", false},
+        {R"(size="1920 1080" rotation="0 0 10"><Image/>)", false},
+        {R"(size="1920 1080" position="0 4"><Image/>)", false},
+        {R"(size="1900 1080"><Clip/><Object size="9999"><Image/></Object>)", false},
+    };
+    for (const auto& [cover, hides] : cases) {
+        Show(fmt::format(
+            R"(<Object name="World"><Camera/><Object position="0 0 5"><SpriteRenderer sprite="pictures/quarters"/></Object></Object>
+                            <Object name="Behind" size="99"><Image/></Object>
+                            <Object {}</Object>
+                            <Object size="99"><Image color="#0000FF"/></Object>)",
+            cover));
+        EXPECT_EQ(At({0, 0}), kBlue) << cover;
+        const int all = RenderStats::Frame().triangles;
+        Find("World").SetActive(false);
+        Find("Behind").SetActive(false);
+        Renderer::Draw();
+        EXPECT_EQ(all - RenderStats::Frame().triangles, hides ? 0 : 4) << cover;
+    }
+}
+
 TEST_F(PaintingTest, AButtonSquashesAndSpringsBackWhilePausedAndGreysWhenLocked) {
     Show(R"(<Object name="Button" size="400" pivot="0" position="-200 -200">
               <Button pressedScale="0.5" pressedTint="#FFFFFF"/>
