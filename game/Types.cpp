@@ -37,6 +37,7 @@
 #include "game/Store/ZadadRandomCardController.h"
 #include "game/UI/Characters/CharacterButton.h"
 #include "game/UI/Characters/CharacterSelectionController.h"
+#include "game/UI/Characters/UIOwnCard.h"
 #include "game/UI/Characters/UIStarName.h"
 #include "game/UI/Decks/DeckBuilding.h"
 #include "game/UI/Decks/DeckErrorTextLocalize.h"
@@ -59,6 +60,7 @@ using engine::RegisterType;
 void RegisterTypes() {
     RegisterType<CharacterButton>();
     RegisterType<CharacterSelectionController>();
+    RegisterType<UIOwnCard>();
     RegisterType<UIStarName>();
     RegisterType<DeckErrorTextLocalize>();
     RegisterType<DeckSelectionPopUp>();

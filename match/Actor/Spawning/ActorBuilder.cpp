@@ -1,6 +1,7 @@
 #include "match/Actor/Spawning/ActorBuilder.h"
 
 #include "core/Events/GameEvents.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
 #include "match/Actor/Spawning/ActorController.h"
 #include "match/Characters/GlobalSelection.h"
@@ -17,6 +18,7 @@ void Build(const ActorBuilderData& preset, const std::shared_ptr<engine::Templat
     actor->Layer = layer;
     actor->RootBone = rootBone;
     ActorController::CreateActor(preset.ActorKey(), body, actor, nullptr, preset.Position(), preset.Rotation());
+    if (actor->Animator && preset.IdleTempo() != 1) actor->Animator->SetFloat("IdleTempo", preset.IdleTempo());
 }
 
 void Build(const ActorBuilderData& preset, const PlayableCharacter& character) {

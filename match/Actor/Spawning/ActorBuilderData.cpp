@@ -9,4 +9,5 @@ void ActorBuilderData::Describe(engine::Type<ActorBuilderData>& type) {
     type.Field("_overrideBaseCharacter", &ActorBuilderData::_overrideBaseCharacter);
     type.Field("_transform", &ActorBuilderData::_transform).Required();
     type.Field("_layer", &ActorBuilderData::_layer);
+    type.Field("_idleTempo", &ActorBuilderData::_idleTempo).Min(0);
 }

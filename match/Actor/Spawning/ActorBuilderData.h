@@ -23,6 +23,8 @@ public:
     engine::Vec3 Position() const { return _transform->WorldPosition(); }
     engine::Quat Rotation() const { return _transform->WorldRotation(); }
     engine::LayerMask Layer() const { return _layer; }
+    /// How fast the body plays its idle clip. Different tempos keep two waiting performers out of step.
+    float IdleTempo() const { return _idleTempo; }
 
 private:
     std::string _actorKey;
@@ -31,4 +33,5 @@ private:
     std::shared_ptr<engine::Template> _overrideBaseCharacter;
     engine::Ref<engine::Object> _transform;
     engine::LayerMask _layer;
+    float _idleTempo = 1;
 };

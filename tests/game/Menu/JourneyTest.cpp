@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -57,16 +59,24 @@ TEST_F(Journey, TheBooksBalanceAfterARestartAndTheCampaignGoesOnToItsPromotion) 
 
 class JourneyInLanguage : public Journey, public WithParamInterface<std::string> {};
 
-TEST_P(JourneyInLanguage, EveryTextOnTheWayIsThereAndFitsTheNarrowestScreen) {
+TEST_P(JourneyInLanguage, EveryTextFitsAndEveryButtonSuitsAFingerOnTheNarrowestScreen) {
     constexpr int kFramesBetweenLooks = 15;
+    constexpr float kFingerWidth = 95.5f;
     Store("Language", GetParam());
     game.emplace(playtest::Options{.data = data->Path(), .width = 1024, .height = 768});
 
     std::set<std::string> seen;
     std::set<std::string> faulty;
+    // The largest that each was seen, since panels grow as they enter.
+    std::map<std::string, float> buttonSizes;
     game->onFrame = [&] {
         if (engine::Time::Frame() % kFramesBetweenLooks != 0) return;
         for (engine::Object* object : playtest::Sight::VisibleUi()) {
+            if (playtest::Sight::IsPressable(*object)) {
+                const engine::Rect area = playtest::Sight::AreaOf(*object);
+                float& size = buttonSizes[object->Path()];
+                size = std::max(size, std::min(area.Width(), area.Height()));
+            }
             auto* label = object->Get<engine::Label>();
             if (!label) continue;
             seen.insert(label->Text());
@@ -78,10 +88,18 @@ TEST_P(JourneyInLanguage, EveryTextOnTheWayIsThereAndFitsTheNarrowestScreen) {
     };
     std::stringstream script = FirstSitting();
     EXPECT_NO_THROW(playtest::RunScript(*game, script, std::cout));
+    // The promotion lies beyond the script's last match.
+    Record<CampaignData>().CurrentChapter = 3;
+    for (const char* button : {"CharactersButton", "comet-button", "BackButton", "DeckButton", "DeckSlot1",
+                               "CloseButton", "PlayButton", "PromotionCloseButton"}) {
+        game->Tap(button);
+        game->Wait(1);
+    }
     game->onFrame = nullptr;
 
     EXPECT_THAT(seen, SizeIs(Gt(100)));
     EXPECT_THAT(faulty, IsEmpty());
+    for (const auto& [path, size] : buttonSizes) EXPECT_GE(size, kFingerWidth) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, JourneyInLanguage, Values("en", "pt-BR", "ar", "de", "es", "fr", "it", "ru", "tr", "uk"));

@@ -50,6 +50,7 @@ TEST_F(CharacterScreen, ALockedCharacterIsOnlyLookedAtAndCostsTooMuchUntilTheCoi
     game->Tap("flint-button");
     EXPECT_EQ(Playing("character-locked"), 1);
     EXPECT_EQ(TextOf("Profile/LastName"), "Flint");
+    EXPECT_EQ(TextOf("OwnCard/Face/Name"), "First Spark");
     EXPECT_EQ(TextOf("BuyCharacterButton/Price"), std::to_string(Price()));
     EXPECT_EQ(GlobalSelection::PlayerCharacter(), Character("comet"));
 
