@@ -3,6 +3,7 @@
 #include "core/Types.h"
 #include "engine/Types.h"
 #include "game/Startup/GameInitializer.h"
+#include "game/Startup/StoreErrorScreen.h"
 #include "game/Types.h"
 #include "kestrin/Types.h"
 #include "match/Types.h"
@@ -24,5 +25,6 @@ engine::GameSetup Trickdeck() {
             .assetRoots = engine::Application::ShippedAssetRoots(),
             .registerTypes = RegisterAllTypes,
             .firstScene = "Startup",
-            .startUp = GameInitializer::Initialize};
+            .startUp = GameInitializer::Initialize,
+            .explainStoreError = StoreErrorScreen::Open};
 }

@@ -29,6 +29,7 @@
 #include "game/Startup/InitialSaveScriptable.h"
 #include "game/Startup/InitialSettingsController.h"
 #include "game/Startup/StartupScreen.h"
+#include "game/Startup/StoreErrorScreen.h"
 #include "game/Startup/TargetFrameRate.h"
 #include "game/Store/DisableRandomPurchaseByEvent.h"
 #include "game/Store/RandomCardController.h"
@@ -92,6 +93,7 @@ void RegisterTypes() {
     RegisterType<RemoteRandomCardController>();
     RegisterType<SaveFailureNotice>();
     RegisterType<StartupScreen>();
+    RegisterType<StoreErrorScreen>();
     RegisterType<StatTracker>();
     RegisterType<TargetFrameRate>();
     RegisterType<LoadSceneBtn>();

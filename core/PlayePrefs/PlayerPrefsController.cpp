@@ -3,6 +3,7 @@
 #include "core/Async/MainThreadDispatcher.h"
 #include "core/Currency/BalanceSum.h"
 #include "core/Currency/Currency.h"
+#include "core/Exceptions.h"
 #include "engine/store/Settings.h"
 
 using engine::Log;
@@ -17,6 +18,13 @@ std::string BalanceKey(const std::string& currencyCode) {
 
 int GetCurrencyFromPlayerPrefs(const std::string& currencyCode) {
     return Settings::GetInt(BalanceKey(currencyCode));
+}
+
+/// A damaged balance would read as 0, and the next win would be saved over it.
+void RequireReadableBalance(const std::string& currencyCode) {
+    const std::string key = BalanceKey(currencyCode);
+    if (!Settings::HasKey(key) || Settings::GetInt(key, -1) >= 0) return;
+    throw UnreadableRecordException(fmt::format("The stored record {} cannot be read: it is no balance", key));
 }
 
 bool CanModify(const std::string& currencyCode, int change) {
@@ -57,7 +65,10 @@ Task<> PlayerPrefsController::Save(RecordType type, std::string key, std::shared
 Task<CurrencyAmounts> PlayerPrefsController::GetAllCurrencies() {
     CurrencyAmounts balances;
     co_await MainThreadDispatcher::AwaitOnMainThread([&] {
-        for (const char* code : Currency::CurrencyCodes) balances[code] = GetCurrencyFromPlayerPrefs(code);
+        for (const char* code : Currency::CurrencyCodes) {
+            RequireReadableBalance(code);
+            balances[code] = GetCurrencyFromPlayerPrefs(code);
+        }
     });
     co_return balances;
 }

@@ -1,10 +1,24 @@
 #include "engine/base/HandlerList.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+namespace {
+
+std::atomic<std::size_t> attached = 0;
+
+}  // namespace
 
 HandlerList::HandlerList() : _entries(std::make_shared<Entries>()) {}
+
+HandlerList::~HandlerList() {
+    attached -= _entries->size();
+}
+
+int HandlerList::AttachedCount() {
+    return static_cast<int>(attached);
+}
 
 // Every change also sheds the handlers of destroyed owners.
 template <class Predicate>
@@ -14,6 +28,7 @@ HandlerList::Entries& HandlerList::Rewrite(Predicate drop) {
     for (const Entry& entry : *_entries) {
         if (!entry.lifetime.IsOver() && !drop(entry)) kept->push_back(entry);
     }
+    attached -= _entries->size() - kept->size();
     _entries = kept;
     return *kept;
 }
@@ -21,6 +36,7 @@ HandlerList::Entries& HandlerList::Rewrite(Predicate drop) {
 std::uint64_t HandlerList::Add(Entry entry) {
     entry.id = ++_lastId;
     Rewrite([](const Entry&) { return false; }).push_back(std::move(entry));
+    ++attached;
     return _lastId;
 }
 

@@ -37,6 +37,12 @@ public:
     using Entries = std::vector<Entry>;
 
     HandlerList();
+    HandlerList(const HandlerList&) = delete;
+    HandlerList& operator=(const HandlerList&) = delete;
+    ~HandlerList();
+
+    /// The handlers of every list there is, those of destroyed owners included. For finding leaks.
+    static int AttachedCount();
 
     /// Answers the identifier for `RemoveById`.
     std::uint64_t Add(Entry entry);

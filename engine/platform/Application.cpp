@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -41,22 +44,51 @@ void Play(Window& window) {
     }
 }
 
+void PlayInWindow(const std::string& title, const std::function<void()>& start) {
+    Window window({.title = title});
+    AudioDevice::Open();
+    start();
+    Play(window);
+    FrameLoop::Quit();
+}
+
+void SetUpContent(const GameSetup& game) {
+    Assets::SetRoots(game.assetRoots);
+    game.registerTypes();
+}
+
+/// False for a game that was started from a desktop's launcher.
+bool IsLogBeingRead() {
+    struct stat stream {};
+    return isatty(STDERR_FILENO) != 0 || (fstat(STDERR_FILENO, &stream) == 0 && S_ISFIFO(stream.st_mode));
+}
+
+void Refuse(const GameSetup& game, const StoreError& error) {
+    Log::Error("{}", error.what());
+    if (IsLogBeingRead() || !game.explainStoreError) return;
+    PlayInWindow(game.title, [&] {
+        SetUpContent(game);
+        game.explainStoreError(error);
+    });
+}
+
+/// The store comes first, so that a second copy of the game gets no further than saying why.
+bool OpenStoreAndPlay(const GameSetup& game) {
+    try {
+        Settings::Open(Device::DataFolder());
+    } catch (const StoreError& error) {
+        Refuse(game, error);
+        return false;
+    }
+    PlayInWindow(game.title, [&] { Application::Start(game); });
+    return Settings::IsWritable();
+}
+
 }  // namespace
 
 int Application::Run(const GameSetup& game) {
     bool succeeded = false;
-    try {
-        // The store comes first, so that a second copy of the game never shows a window.
-        Settings::Open(Device::DataFolder());
-        Window window({.title = game.title});
-        AudioDevice::Open();
-        Start(game);
-        Play(window);
-        FrameLoop::Quit();
-        succeeded = Settings::IsWritable();
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
+    Log::Guard([&] { succeeded = OpenStoreAndPlay(game); });
     AudioDevice::Close();
     Settings::Close();
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -67,8 +99,7 @@ void Application::Quit() {
 }
 
 void Application::Start(const GameSetup& game) {
-    Assets::SetRoots(game.assetRoots);
-    game.registerTypes();
+    SetUpContent(game);
     Scenes::Load(game.firstScene);
     if (game.startUp) game.startUp();
 }

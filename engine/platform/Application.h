@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class StoreError;
+
 /// What the engine has to be told about the game it runs.
 struct GameSetup {
     std::string title;
@@ -14,6 +16,8 @@ struct GameSetup {
     std::string firstScene;
     /// Called once, when the first scene's components are created and enabled and before they start.
     std::function<void()> startUp;
+    /// Called in place of the first scene and `startUp` when the store cannot be opened, to show the player why.
+    std::function<void(const StoreError&)> explainStoreError;
 };
 
 /// The game as the player runs it: in a window, with sound, on the real clock.

@@ -60,6 +60,10 @@ void Settings::Close() {
     TheStore() = {};
 }
 
+std::string Settings::FileIn(const std::string& folder) {
+    return folder + "/settings.db";
+}
+
 bool Settings::HasKey(std::string_view key) {
     return TheStore().values.contains(key);
 }

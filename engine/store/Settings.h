@@ -11,7 +11,11 @@ namespace engine {
 /// The store cannot be used. The message names the file.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause { InUse, Damaged, Unwritable };
+
+    StoreError(Cause cause, const std::string& message) : std::runtime_error(message), cause(cause) {}
+
+    Cause cause;
 };
 
 /// The device's key-value settings store. A frame's writes reach the disk together at its end. Main thread only.
@@ -27,6 +31,9 @@ public:
     static void Open(const std::string& folder);
     /// Forgets what was not committed.
     static void Close();
+
+    /// The file that `Open` uses in that folder.
+    static std::string FileIn(const std::string& folder);
 
     static bool HasKey(std::string_view key);
     /// A key that is absent, or holds another kind of value, answers `fallback`.

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "engine/store/Settings.h"
-
 namespace engine {
 namespace {
+
+using Cause = StoreError::Cause;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -30,25 +30,28 @@ int Bind(sqlite3_stmt* statement, int index, double number) {
 }  // namespace
 
 SettingsFile::SettingsFile(const std::string& folder)
-    : _file(folder + "/settings.db"), _database(nullptr, &sqlite3_close) {
+    : _file(Settings::FileIn(folder)), _database(nullptr, &sqlite3_close) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) Fail(error.message());
+    if (error) Fail(Cause::Unwritable, error.message());
 
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _database.reset(database);
     Require(opened);
-    if (sqlite3_db_readonly(database, "main") != 0) Fail("it cannot be written");
+    if (sqlite3_db_readonly(database, "main") != 0) Fail(Cause::Unwritable, "it cannot be written");
+    // Closing would otherwise merge the log of a killed game into a file that turned out to be damaged.
+    Require(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 
     // The exclusive lock is what keeps a second copy of the game out.
     Execute("PRAGMA locking_mode=EXCLUSIVE");
-    const Statement check = Prepare("PRAGMA quick_check(1)");
-    if (!Step(check) || TextAt(check.get(), 0) != "ok") Fail("it is damaged");
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (!Step(check) || TextAt(check.get(), 0) != "ok") Fail(Cause::Damaged, "it is damaged");
     Require(sqlite3_reset(check.get()));
 
     Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
     Execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value); COMMIT");
+    Require(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
 }
 
 SettingsFile::Values SettingsFile::ReadAll() {
@@ -104,12 +107,18 @@ bool SettingsFile::Step(const Statement& statement) {
 }
 
 void SettingsFile::Require(int result) const {
-    if (result == SQLITE_BUSY) Fail("another copy of the game is using it");
-    if (result != SQLITE_OK) Fail(sqlite3_errstr(result));
+    switch (result) {
+        case SQLITE_OK: return;
+        case SQLITE_BUSY: Fail(Cause::InUse, "another copy of the game is using it");
+        case SQLITE_ERROR:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: Fail(Cause::Damaged, sqlite3_errstr(result));
+        default: Fail(Cause::Unwritable, sqlite3_errstr(result));
+    }
 }
 
-void SettingsFile::Fail(const std::string& reason) const {
-    throw StoreError(fmt::format("Cannot keep progress in {}: {}", _file, reason));
+void SettingsFile::Fail(Cause cause, const std::string& reason) const {
+    throw StoreError(cause, fmt::format("Cannot keep progress in {}: {}", _file, reason));
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/store/Settings.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -31,7 +33,7 @@ private:
     bool Step(const Statement& statement);
     void WriteKey(const std::string& key, const Value* value);
     void Require(int result) const;
-    [[noreturn]] void Fail(const std::string& reason) const;
+    [[noreturn]] void Fail(StoreError::Cause cause, const std::string& reason) const;
 
     std::string _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;

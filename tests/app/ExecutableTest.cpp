@@ -55,6 +55,20 @@ TEST_F(Executable, LeavesAnUnreadableStoreAsItIs) {
     EXPECT_EQ(engine::ReadFile(store), damaged);
 }
 
+TEST_F(Executable, ExplainsAnUnusableStoreInAWindowWhenNobodyReadsTheLog) {
+    const std::string damaged(5000, 'x');
+    const std::string log = home.Path() + "/log";
+    home.Write("trickdeck/settings.db", damaged);
+    const test::VirtualDisplay display;
+    const auto [exitCode, output] = test::RunInShell(fmt::format(
+        "{} 2>'{}' & timeout 120 xdotool search --sync --name '^Trickdeck$' && kill $! && echo shown; wait $!", Game(),
+        log));
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_THAT(output, HasSubstr("shown"));
+    EXPECT_THAT(engine::ReadFile(log), testing::MatchesRegex("error: [^\n]*settings.db[^\n]*\n"));
+    EXPECT_EQ(engine::ReadFile(store), damaged);
+}
+
 TEST_F(Executable, StartsFromAnyFolderAndQuitsInGoodOrderWhenAskedTo) {
     const test::VirtualDisplay display;
     const auto [exitCode, output] = test::RunInShell(

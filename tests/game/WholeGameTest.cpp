@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "core/Currency/Currency.h"
+#include "engine/data/Assets.h"
 #include "engine/platform/Device.h"
 #include "engine/store/Settings.h"
 #include "tests/playtest/driver/Sight.h"
@@ -47,9 +49,51 @@ void WholeGameTest::InEarlierRun(const std::function<void()>& play) {
     EXPECT_EQ(status, 0) << "the earlier run failed";
 }
 
+void WholeGameTest::KillAtEveryFrame(const std::function<void()>& approach, const std::function<void()>& act,
+                                     const std::function<bool()>& nextRun) {
+    constexpr float kSecondsToSettle = 2;
+    const TemporaryFolder remains;
+    const auto folderOf = [&](int kill) { return fmt::format("{}/{}", remains.Path(), kill); };
+
+    InEarlierRun([&] {
+        std::map<std::string, std::string> last;
+        int kills = 0;
+        const auto keepRemains = [&] {
+            auto files = StoreFiles();
+            if (files != last) std::filesystem::copy(data->Path(), folderOf(kills++));
+            last = std::move(files);
+        };
+        approach();
+        keepRemains();
+        game->onFrame = keepRemains;
+        act();
+        game->Wait(kSecondsToSettle);
+    });
+
+    for (int kill = 0; std::filesystem::exists(folderOf(kill)); ++kill) {
+        SCOPED_TRACE(fmt::format("killed after {} commits", kill));
+        const bool isLast = !std::filesystem::exists(folderOf(kill + 1));
+        std::filesystem::copy(folderOf(kill), data.emplace().Path());
+        InEarlierRun([&] {
+            const bool isDone = nextRun();
+            if (kill == 0) EXPECT_FALSE(isDone) << "the kills began too late";
+            if (isLast) EXPECT_TRUE(isDone) << "it never reached the disk";
+            EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+        });
+    }
+}
+
 void WholeGameTest::SetUpReturningPlayer() {
     InEarlierRun([this] { Start("Menu"); });
     EditStored("UserProfileData", R"("ftueStates":\{[^}]*\})", R"("ftueStates":{"0":true,"1":true,"2":true,"3":true})");
+}
+
+std::map<std::string, std::string> WholeGameTest::StoreFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(data->Path())) {
+        files[file.path().filename()] = engine::ReadFile(file.path());
+    }
+    return files;
 }
 
 std::string WholeGameTest::Stored(const std::string& key) const {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,10 +25,18 @@ protected:
     playtest::Driver& Start(const std::string& scene = "");
     /// Plays a run in a process of its own, and kills it when `play` returns. Only before `Start`.
     void InEarlierRun(const std::function<void()>& play);
+    /// Plays `approach` and `act` in an earlier run, and keeps the store's files as they are after every frame from the
+    /// end of `approach` until well after `act`: what a kill in that frame would leave. `nextRun` then gets a process
+    /// on each different one. It answers whether it found the act done, which it must not for the first and must for
+    /// the last.
+    void KillAtEveryFrame(const std::function<void()>& approach, const std::function<void()>& act,
+                          const std::function<bool()>& nextRun);
     /// An earlier run that sets the player up and has seen every tutorial.
     void SetUpReturningPlayer();
 
     // The store as it is on the disk, between runs.
+    /// By file name, byte for byte.
+    std::map<std::string, std::string> StoreFiles() const;
     std::string Stored(const std::string& key) const;
     void Store(const std::string& key, const std::string& text) const;
     /// Replaces what the regular expression matches, which it must.

@@ -1,11 +1,8 @@
 #include "engine/store/Settings.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "engine/data/Assets.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -77,18 +74,32 @@ TEST_F(SettingsTest, ADamagedFileIsNamedAndLeftAsItIs) {
     }
 }
 
+TEST_F(SettingsTest, TheLogOfAKilledGameIsNotMergedIntoADamagedFile) {
+    Settings::SetString("profile", std::string(20000, 'x'));
+    Step();
+    Restart();
+    Settings::SetInt("coins", 5);
+    Step();
+    const std::string log = ReadFile(file + "-wal");
+    const std::string sound = ReadFile(file);
+    const std::string damaged = sound.substr(0, 12288) + std::string(sound.size() - 12288, 'g');
+    Settings::Close();
+
+    folder.Write("data/settings.db", damaged);
+    folder.Write("data/settings.db-wal", log);
+    EXPECT_THROW(Restart(), StoreError);
+    EXPECT_TRUE(ReadFile(file) == damaged);
+    EXPECT_TRUE(ReadFile(file + "-wal") == log);
+}
+
 TEST_F(SettingsTest, OnAFullDiskWritesWaitInMemoryUntilThereIsRoom) {
     std::vector<bool> changes;
     Settings::WritableChanged.Add(this, [&](bool writable) { changes.push_back(writable); });
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{40000, roomy.rlim_max};
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    Settings::SetString("profile", std::string(100000, 'x'));
-    Wait(3);
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const test::FullDisk disk(40000);
+        Settings::SetString("profile", std::string(100000, 'x'));
+        Wait(3);
+    }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file)));
 
     Wait(2);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "game/SaveData/UserProfileData.h"
+#include "game/SaveData/UserStatsData.h"
 #include "match/Campaign/CampaignManager.h"
 #include "match/Cards/CardsManager.h"
 #include "match/Characters/GlobalSelection.h"
@@ -127,24 +128,27 @@ TEST_F(MatchScene, TheRewardIsPaidOnceHoweverOftenThePanelIsEnabled) {
 }
 
 TEST_F(MatchScene, AWinKilledAtAnyFrameKeepsItsRewardAndItsProgressTogether) {
-    constexpr int kFramesPastTheEnd = 8;
-    for (int frames = 0; frames <= kFramesPastTheEnd; ++frames) {
-        SCOPED_TRACE(frames);
-        data.emplace();
-        SetUpReturningPlayer();
-        InEarlierRun([&] {
-            StartDuel();
-            WinByARound();
-            game->Step(frames);
-        });
-        InEarlierRun([&] {
-            StartDuel();
-            const std::tuple kept(Coins(), Record<UserProfileData>().lastRewardValue,
-                                  CampaignManager::Instance->Progress().FinishedMatches);
-            EXPECT_THAT(kept, AnyOf(FieldsAre(100, 0, 0), FieldsAre(200, 100, 1)));
-            if (frames == kFramesPastTheEnd) EXPECT_EQ(Coins(), 200);
-        });
-    }
+    // The statistics count only what starts from a menu that has read them.
+    const auto startFromTheMenu = [&] {
+        game.emplace(playtest::Options{.data = data->Path(), .assets = test::SourceFolder() + "/tests/assets/duel"});
+        game->Until("PlayButton");
+        game->Tap("PlayButton");
+        game->Tap("StartMatchButton");
+    };
+    const auto winAndGoOn = [&] {
+        WinByARound();
+        game->Until("ContinueButton");
+        game->Tap("ContinueButton");
+        game->Until("StartMatchButton");
+    };
+    SetUpReturningPlayer();
+    KillAtEveryFrame(startFromTheMenu, winAndGoOn, [&] {
+        StartDuel();
+        const std::tuple kept(Coins(), Record<UserProfileData>().lastRewardValue, Record<UserStatsData>().wins,
+                              CampaignManager::Instance->Progress().FinishedMatches);
+        EXPECT_THAT(kept, AnyOf(FieldsAre(100, 0, 0, 0), FieldsAre(200, 100, 1, 1)));
+        return Coins() == 200;
+    });
 }
 
 TEST_F(MatchScene, TheMatchStandsStillUnderTheOptionsAlsoWhenFocusReturns) {

@@ -27,21 +27,12 @@ protected:
 };
 
 TEST_F(Transactions, APurchaseKilledAtAnyFrameIsKeptWholeOrNotAtAll) {
-    constexpr int kFramesPastTheEnd = 8;
-    for (int frames = 1; frames <= kFramesPastTheEnd; ++frames) {
-        SCOPED_TRACE(frames);
-        data.emplace();
-        InEarlierRun([&] {
-            Start("Menu");
-            Buy(30);
-            game->Step(frames);
-        });
-        InEarlierRun([&] {
-            Start("Menu");
-            EXPECT_THAT(CoinsAndGoods(), AnyOf(FieldsAre(100, 0, 0), FieldsAre(70, 1, 1)));
-            if (frames == kFramesPastTheEnd) EXPECT_EQ(Coins(), 70);
-        });
-    }
+    KillAtEveryFrame([&] { Start("Menu"); }, [] { Buy(30); },
+                     [&] {
+                         Start("Menu");
+                         EXPECT_THAT(CoinsAndGoods(), AnyOf(FieldsAre(100, 0, 0), FieldsAre(70, 1, 1)));
+                         return Coins() == 70;
+                     });
 }
 
 TEST_F(Transactions, OneRunsAtATimeOnTheCurrentBalanceAndOutlivesItsScene) {

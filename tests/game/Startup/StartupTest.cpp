@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "core/Localize/TextLocalization.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/Device.h"
@@ -47,21 +43,14 @@ protected:
 };
 
 TEST_F(Startup, AFirstRunKilledAtAnyFrameEndsWithEverythingOnce) {
-    constexpr int kFramesPastTheMenu = 30;
-    InEarlierRun([&] {
-        Start().Step(kFramesPastTheMenu - 1);
-        EXPECT_NE(GlobalSelection::PlayerDeck, nullptr) << "the frames below no longer cover the whole first run";
-    });
-    for (int frames = 0; frames < kFramesPastTheMenu && !HasFailure(); ++frames) {
-        SCOPED_TRACE(frames);
-        data.emplace();
-        InEarlierRun([&] { Start().Step(frames); });
-        InEarlierRun([&] {
-            Start("Menu");
-            ExpectNewPlayer();
-            EXPECT_THAT(TakeWarnings(), IsEmpty());
-        });
-    }
+    KillAtEveryFrame([&] { Start(); }, [&] { game->Tap("TutorialCloseButton"); },
+                     [&] {
+                         const bool wasSetUp =
+                             Stored("UserProfileData").find(R"("isInitialized":true)") != std::string::npos;
+                         Start("Menu").Wait(1);
+                         ExpectNewPlayer();
+                         return wasSetUp;
+                     });
 }
 
 TEST_F(Startup, APlayerWhoLostTheDeckRecordGetsTheFirstCardsAgainButNoCoins) {
@@ -121,50 +110,6 @@ TEST_F(Startup, AStoredLanguageWinsOverTheDevicesIfTheGameHasIt) {
         });
         EXPECT_EQ(Stored("Language"), language.stored);
     }
-}
-
-TEST_F(Startup, AnUnreadableRecordIsNamedReportedAndLeftAlone) {
-    const std::string damaged = R"({"trophies":)";
-    for (const std::string key : {"UserProfileData", "UserDeckBuildData", "UserStatsData", "CampaignData"}) {
-        SCOPED_TRACE(key);
-        data.emplace();
-        SetUpReturningPlayer();
-        Store(key, damaged);
-        InEarlierRun([&] {
-            Start().Wait(1);
-            EXPECT_EQ(TextOf("UnreadableProgress/Window/Message"), "Your saved progress could not be read.");
-            EXPECT_THAT(TakeErrors(), Contains(HasSubstr(key)));
-
-            const bool isPlayable = key == "UserStatsData" || key == "CampaignData";
-            ASSERT_EQ(Shows("ContinueButton"), isPlayable);
-            if (!isPlayable) return;
-            game->Tap("ContinueButton");
-            game->Tap("PlayButton");
-            game->Wait(1);
-            TakeErrors();
-        });
-        EXPECT_EQ(Stored(key), damaged);
-    }
-}
-
-TEST_F(Startup, ANoticeShowsForAsLongAsProgressCannotBeWritten) {
-    Start("Menu");
-    EXPECT_FALSE(Shows("SaveFailureNotice"));
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    Settings::SetInt("anything", 1);
-    game->Wait(3);
-    const bool showedWhileFull = Shows("SaveFailureNotice");
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    game->Wait(3);
-
-    EXPECT_TRUE(showedWhileFull);
-    EXPECT_FALSE(Shows("SaveFailureNotice"));
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 }  // namespace

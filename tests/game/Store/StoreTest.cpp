@@ -25,10 +25,13 @@ class CardStore : public test::DeckScreensTest {
 protected:
     using Stock = std::vector<std::pair<std::string, int>>;
 
-    static std::shared_ptr<RandomCardPriceScriptable> Shelf() { return Assets::Load<RandomCardPriceScriptable>("store/prices"); }
+    static std::shared_ptr<RandomCardPriceScriptable> Shelf() {
+        return Assets::Load<RandomCardPriceScriptable>("store/prices");
+    }
     void Restock(const Stock& stock) {
         shelf->weightsList.clear();
-        for (const auto& [name, weight] : stock) shelf->weightsList.push_back({Assets::Load<CardScriptable>("cards/" + name), weight});
+        for (const auto& [name, weight] : stock)
+            shelf->weightsList.push_back({Assets::Load<CardScriptable>("cards/" + name), weight});
     }
     void OpenStore() {
         StartMenu();
@@ -93,9 +96,12 @@ TEST_F(CardStore, TheDrawIncludesBothEndsAndPassesOverUnlockedCards) {
         int drawn;
         std::string card;
     } cases[] = {
-        {fiveNoneFive, 10, 0, "heckle"},    {fiveNoneFive, 10, 5, "heckle"},
-        {fiveNoneFive, 10, 6, "scorpion"},  {fiveNoneFive, 10, 10, "scorpion"},
-        {listedTwice, 9, 5, "juggler"},     {listedTwice, 9, 6, "heckle"},
+        {fiveNoneFive, 10, 0, "heckle"},
+        {fiveNoneFive, 10, 5, "heckle"},
+        {fiveNoneFive, 10, 6, "scorpion"},
+        {fiveNoneFive, 10, 10, "scorpion"},
+        {listedTwice, 9, 5, "juggler"},
+        {listedTwice, 9, 6, "heckle"},
         {{{"juggler", 0}, {"heckle", 0}}, 0, 0, "juggler"},
     };
     OpenStore();
@@ -161,24 +167,21 @@ TEST_F(CardStore, ARefusedChargeGrantsNothingAndTheStoreStaysOpen) {
 }
 
 TEST_F(CardStore, APurchaseKilledAtAnyFrameIsKeptWholeOrNotAtAll) {
-    constexpr int kFramesPastTheEnd = 12;
-    for (int frames = 1; frames <= kFramesPastTheEnd; ++frames) {
-        SCOPED_TRACE(frames);
-        data.emplace();
-        SetUpReturningPlayer();
-        InEarlierRun([&] {
-            OpenStore();
-            Restock({{"heckle", 1}});
-            BeginTap("BuyCardButton");
-            game->Step(frames);
-        });
-        InEarlierRun([&] {
-            StartMenu();
-            const bool hasCard = Record<UserDeckBuildData>().HasUnlocked(*Assets::Load<CardScriptable>("cards/heckle"));
-            EXPECT_THAT(std::tuple(Coins(), Purchases(), hasCard), AnyOf(FieldsAre(100, 0, false), FieldsAre(50, 1, true)));
-            if (frames == 1 || frames == kFramesPastTheEnd) EXPECT_EQ(hasCard, frames > 1);
-        });
-    }
+    const auto approach = [&] {
+        OpenStore();
+        Restock({{"heckle", 1}});
+    };
+    const auto buyAndCollect = [&] {
+        game->Tap("BuyCardButton");
+        game->Until("CollectButton");
+        Go("CollectButton");
+    };
+    KillAtEveryFrame(approach, buyAndCollect, [&] {
+        StartMenu();
+        const bool hasCard = Record<UserDeckBuildData>().HasUnlocked(*Assets::Load<CardScriptable>("cards/heckle"));
+        EXPECT_THAT(std::tuple(Coins(), Purchases(), hasCard), AnyOf(FieldsAre(100, 0, false), FieldsAre(50, 1, true)));
+        return hasCard;
+    });
 }
 
 TEST_F(CardStore, TheOfferGoesWithTheLastCardAndStaysAway) {
@@ -201,7 +204,8 @@ TEST_F(CardStore, EachPackIsAFreshOneThatRevealsTheCardBought) {
         game->Wait(2);
         EXPECT_FALSE(Shows("Prize")) << "before the pack has opened";
         game->Until("CollectButton");
-        EXPECT_THAT(NamesOf({Showing("Prize/Card").Require<CardDisplay>().CurrentCard()}), ElementsAre(Bought().at(pack)));
+        EXPECT_THAT(NamesOf({Showing("Prize/Card").Require<CardDisplay>().CurrentCard()}),
+                    ElementsAre(Bought().at(pack)));
         EXPECT_THAT(Scenes::FindAll<OpenPackageController>(), SizeIs(1));
         Go("CollectButton");
         EXPECT_THAT(Scenes::FindAll<OpenPackageController>(), IsEmpty());
@@ -219,7 +223,9 @@ TEST_F(CardStore, LeavingEarlyKeepsTheCardAndNeverRevealsIt) {
 
 TEST_F(CardStore, ThePackGlowsWithItsHaloOnACopyOfTheMaterial) {
     OpenStore();
-    const auto sprite = [](const char* path) -> SpriteRenderer& { return Scenes::Find(path)->Require<SpriteRenderer>(); };
+    const auto sprite = [](const char* path) -> SpriteRenderer& {
+        return Scenes::Find(path)->Require<SpriteRenderer>();
+    };
     const auto glow = [&] { return sprite("Pack/Wrapper").material->glowColor; };
     game->Tap("BuyCardButton");
     game->Until([] { return Scenes::Find("Stage/Halo"); }, "the pack");

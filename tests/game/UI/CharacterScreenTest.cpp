@@ -114,23 +114,15 @@ TEST_F(CharacterScreen, ARefusedChargeGrantsNothingAndLeavesTheWayOutOpen) {
 }
 
 TEST_F(CharacterScreen, APurchaseKilledAtAnyFrameIsKeptWholeOrNotAtAll) {
-    constexpr int kFramesPastTheEnd = 10;
-    for (int frames = 1; frames <= kFramesPastTheEnd; ++frames) {
-        SCOPED_TRACE(frames);
-        data.emplace();
-        SetUpReturningPlayer();
-        InEarlierRun([&] {
-            LookAtFlint(1);
-            BeginTap("BuyCharacterButton");
-            game->Step(frames);
-        });
-        InEarlierRun([&] {
-            StartMenu();
-            EXPECT_EQ(Coins(), OwnsFlint() ? 0 : Price());
-            EXPECT_THAT(TakeWarnings(), IsEmpty());
-            if (frames == kFramesPastTheEnd) EXPECT_EQ(GlobalSelection::PlayerCharacter(), Character("flint"));
-        });
-    }
+    const auto nextRun = [&] {
+        StartMenu();
+        const auto flint = Character("flint");
+        const std::tuple kept(Coins(), Record<UserDeckBuildData>().HasUnlocked(*flint->actorCard),
+                              InSlot("flint", 0).empty());
+        EXPECT_EQ(kept, OwnsFlint() ? std::tuple(0, true, false) : std::tuple(Price(), false, true));
+        return OwnsFlint();
+    };
+    KillAtEveryFrame([&] { LookAtFlint(1); }, [&] { Go("BuyCharacterButton"); }, nextRun);
 }
 
 TEST_F(CharacterScreen, ATapDuringThePurchaseCannotMixTwoCharactersUp) {

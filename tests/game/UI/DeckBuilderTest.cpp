@@ -215,26 +215,20 @@ TEST_F(DeckBuilder, EveryWayOutKeepsBothEditsAndTheChosenSlot) {
 }
 
 TEST_F(DeckBuilder, ASaveKilledAtAnyFrameLeavesTheOldDeckOrTheNew) {
-    constexpr int kFramesPastTheEnd = 4;
-    for (int frames = 0; frames <= kFramesPastTheEnd; ++frames) {
-        SCOPED_TRACE(frames);
-        data.emplace();
-        SetUpReturningPlayer();
-        InEarlierRun([&] {
-            Open();
-            Go("DeckTab2");
-            game->Hold("toe-taps", kHold);
-            BeginTap("BackButton");
-            game->Step(frames);
-        });
-        InEarlierRun([&] {
+    const auto edit = [&] {
+        Open();
+        Go("DeckTab2");
+        game->Hold("toe-taps", kHold);
+    };
+    KillAtEveryFrame(
+        edit, [&] { Go("BackButton"); },
+        [&] {
             StartMenu();
             const bool isSaved = GlobalSelection::PlayerDeckIndex == 1;
             EXPECT_THAT(InSlot("comet", 0), SizeIs(12));
             EXPECT_THAT(InSlot("comet", 1), SizeIs(isSaved ? 2 : 1));
-            EXPECT_TRUE(isSaved || frames < kFramesPastTheEnd);
+            return isSaved;
         });
-    }
 }
 
 TEST_F(DeckBuilder, NeverStoresASlotThatItHasNotFinishedLoading) {

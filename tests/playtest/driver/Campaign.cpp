@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "match/Cards/CardScriptable.h"
 #include "match/Flow/MatchManager.h"
@@ -16,7 +17,9 @@ namespace {
 constexpr double kLongestStretch = 600;
 constexpr float kReactionSeconds = 0.25f;
 constexpr const char* kPopupClosers[] = {"TutorialCloseButton", "HelpCloseButton", "PromotionCloseButton",
-                                         "CloseButton"};
+                                         "CloseButton",         "CloseCardDetail", "CloseCardDetails",
+                                         "ResumeButton"};
+constexpr const char* kWaysBack[] = {"MenuButton", "BackButton", "CreditsBackButton", "CollectButton"};
 
 class CampaignPlayer {
 public:
@@ -30,12 +33,19 @@ public:
         Repeat([] {}, [] { return Sight::Aim("StartMatchButton").has_value(); }, "the campaign screen");
     }
 
+    /// A match is played to its end rather than left, so that a round that is stuck does not go unnoticed.
+    void ReturnToMenu() {
+        Repeat([this] { TapAnyInReach(kWaysBack) || PlayRound(); }, IsMenuReady, "the main menu");
+    }
+
 private:
+    static bool IsMenuReady() { return Sight::Aim("PlayButton") && engine::Time::Scale() == 1; }
+
     void Repeat(const std::function<void()>& act, const std::function<bool()>& isDone, std::string_view what) {
         const double deadline = engine::Time::RealNow() + kLongestStretch;
         while (!isDone()) {
             if (engine::Time::RealNow() > deadline) throw Failure(fmt::format("waited in vain for {}", what));
-            if (!ClosePopup()) act();
+            if (!TapAnyInReach(kPopupClosers)) act();
             _driver.Wait(kReactionSeconds);
         }
     }
@@ -46,8 +56,8 @@ private:
         return point.has_value();
     }
 
-    bool ClosePopup() {
-        return std::ranges::any_of(kPopupClosers, [this](const char* name) { return TapIfInReach(name); });
+    bool TapAnyInReach(std::span<const char* const> names) {
+        return std::ranges::any_of(names, [this](const char* name) { return TapIfInReach(name); });
     }
 
     static bool IsPlayersTurn() { return CardPlayerHand::ReadyToUse() && Sight::Aim("EndTurnButton"); }
@@ -84,6 +94,14 @@ private:
 void PlayCampaign(Driver& driver, int matches) {
     CampaignPlayer player(driver);
     for (int match = 0; match < matches; ++match) player.PlayMatch();
+}
+
+void ReturnToMenu(Driver& driver) {
+    // Twice, since the menu also shows for a moment before whatever was last tapped opens over it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        driver.Wait(1);
+        CampaignPlayer(driver).ReturnToMenu();
+    }
 }
 
 }  // namespace playtest

@@ -8,4 +8,7 @@ class Driver;
 /// It closes the popups on its way, and ends on the campaign screen.
 void PlayCampaign(Driver& driver, int matches);
 
+/// Finds the way from any screen to a main menu in which time runs. It plays a match that is under way to its end.
+void ReturnToMenu(Driver& driver);
+
 }  // namespace playtest

@@ -48,6 +48,7 @@ constexpr Command kCommands[] = {
     {"shot FILE.png", [](const Call& c) { c.driver.Shot(c.Word(0)); }},
     {"dump", [](const Call& c) { Dump(c.output); }},
     {"campaign N", [](const Call& c) { PlayCampaign(c.driver, c.Count(0)); }},
+    {"menu", [](const Call& c) { ReturnToMenu(c.driver); }},
     {"monkey N", [](const Call& c) { PlayMonkey(c.driver, c.Count(0)); }},
     {"kill", [](const Call& c) { c.driver.Kill(); }},
 };

@@ -176,12 +176,8 @@ bool Sight::IsPressable(Object& object) {
     return PressPoint(object).has_value();
 }
 
-std::vector<Vec2> Sight::PressablePoints() {
-    std::vector<Vec2> points;
-    for (Object* object : ObjectsWhere(Include::Active, ListensToPointer)) {
-        if (const auto point = PressPoint(*object)) points.push_back(*point);
-    }
-    return points;
+std::vector<Object*> Sight::PointerListeners() {
+    return ObjectsWhere(Include::Active, ListensToPointer);
 }
 
 std::vector<Object*> Sight::VisibleUi() {

@@ -33,8 +33,8 @@ public:
 
     /// It answers the pointer, and the pointer can reach it.
     static bool IsPressable(engine::Object& object);
-    /// A point on each pressable object.
-    static std::vector<engine::Vec2> PressablePoints();
+    /// Every object that is switched on and answers the pointer, within its reach or not.
+    static std::vector<engine::Object*> PointerListeners();
 
     /// Every object that draws something of the UI, or shows and listens to the pointer, in hierarchy order.
     static std::vector<engine::Object*> VisibleUi();
