@@ -8,6 +8,7 @@
 #include "core/Events/GameEvents.h"
 #include "engine/base/Time.h"
 #include "engine/data/Assets.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/SaveData/PlayerRecords.h"
 #include "match/Cards/CardScriptable.h"
@@ -27,6 +28,7 @@ using playtest::Failure;
 
 constexpr int kGesturesPerStretch = 125;
 constexpr int kFramesBetweenDraws = 997;
+constexpr int kFramesBetweenResizes = 1511;
 constexpr int kFortune = 1'000'000;
 constexpr int kDeckSize = 12;
 /// Narrowest, usual and widest.
@@ -43,25 +45,26 @@ void RequireDistinct(const CardList& cards, std::string_view where) {
 class MonkeyRun final : public engine::Tracked {
 public:
     explicit MonkeyRun(std::uint64_t seed)
-        : _driver({.scene = "Menu", .seed = seed, .width = kWindowWidths[seed % 3], .height = kWindowHeight}),
+        : _driver({.scene = "Menu", .seed = seed, .width = kWindowWidths[2], .height = kWindowHeight}),
           _records(Await(PlayerRecords::Load())) {
         if (seed % 2 == 0) Await(Currency::AddCurrency(CurrencyType::SC, kFortune));
         GameEvents::MatchStart.Add(this, [this] { ++_matchesStarted; });
         GameEvents::MatchEnd.Add(this, [this] { ++_matchesEnded; });
-        _driver.onFrame = [this] { _driver.SetDrawing(engine::Time::Frame() % kFramesBetweenDraws == 0); };
+        _driver.onFrame = [this] { DrawAndResizeNowAndThen(); };
     }
 
     /// Left to itself a monkey spoils its deck and leaves every match, so every other stretch keeps it in one.
     void PlayStretch(int gestures) {
-        static const std::string kWaysOutOfAMatch[] = {"LeaveButton", "BackButton"};
-        if (++_stretches % 2 == 0) {
-            EnterMatch();
-            playtest::PlayMonkey(_driver, gestures, kWaysOutOfAMatch);
-        } else {
-            playtest::PlayMonkey(_driver, gestures);
-        }
+        ++_stretches;
+        Play(gestures, _stretches % 2 == 0);
         playtest::ReturnToMenu(_driver);
         RequireSoundRecords();
+    }
+
+    /// So that the game is quit in the middle of something.
+    void WanderOff() {
+        const bool isInMatch = _driver.Dice()() % 2 == 0;
+        Play(static_cast<int>(_driver.Dice()() % kGesturesPerStretch), isInMatch);
     }
 
     std::string Tally() const {
@@ -75,6 +78,20 @@ private:
     T Await(const engine::Task<T>& task) {
         _driver.Until([&] { return task.IsCompleted(); }, "a record or the wallet");
         return task.Result();
+    }
+
+    void DrawAndResizeNowAndThen() {
+        const auto frame = engine::Time::Frame();
+        _driver.SetDrawing(frame % kFramesBetweenDraws == 0);
+        if (frame % kFramesBetweenResizes == 0)
+            engine::Screen::SetPixelSize(kWindowWidths[_driver.Dice()() % 3], kWindowHeight);
+    }
+
+    void Play(int gestures, bool isInMatch) {
+        static const std::string kWaysOut[] = {"LeaveButton", "BackButton"};
+        if (!isInMatch) return playtest::PlayMonkey(_driver, gestures);
+        EnterMatch();
+        playtest::PlayMonkey(_driver, gestures, kWaysOut);
     }
 
     /// With a full deck, drawn at random from the cards that the player owns.
@@ -131,6 +148,7 @@ void LongMonkey(int gestures, std::uint64_t seed) {
         throw;
     }
     fmt::print("seed {}: {} gestures, {}\n", seed, gestures, run.Tally());
+    run.WanderOff();
 }
 
 }  // namespace soak
