@@ -20,18 +20,20 @@ struct TextureRegion {
 /// Packs small pictures into shared pages, so that what shows them can be drawn together.
 class Atlas {
 public:
-    static constexpr int kPageSize = 2048;
-    /// A picture larger than this either way gets a texture of its own.
-    static constexpr int kLargestPicture = 512;
+    static constexpr int kPageSize = 1024;
+    static constexpr int kLargestPicture = 320;
+    /// Of each page: itself and its halvings.
+    static constexpr int kLevels = 4;
     /// Every page is plain white here, so untextured triangles can join the batch of any page.
     static constexpr Vec2 kWhiteUv{8.0f / kPageSize};
 
     static Atlas& Shared();
 
-    TextureRegion Add(Bitmap picture);
+    static bool Takes(Pixels size) { return size.x <= kLargestPicture && size.y <= kLargestPicture; }
+    /// Its place is never given back. Throws for a size that the atlas does not take.
+    TextureRegion Add(const Bitmap& picture);
     /// A region that is white all over.
     TextureRegion White();
-    bool IsPage(const Texture* texture) const;
 
 private:
     struct Page {

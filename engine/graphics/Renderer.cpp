@@ -8,12 +8,16 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/RenderStats.h"
 #include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteShader.h"
 #include "engine/platform/Screen.h"
 #include "engine/world/camera/Camera.h"
 
 namespace engine {
 namespace {
+
+/// Room for a venue and a screen full of cards.
+constexpr std::size_t kLargePictureBytes = 40 << 20;
 
 struct State {
     std::optional<Renderer::OverlayPass> overlay;
@@ -63,6 +67,7 @@ void DrawCameras() {
 
 void Renderer::Draw() {
     RenderStats::Frame() = {};
+    Sprite::TrimTextures(kLargePictureBytes);
     Gpu::ClearScissor();
     const auto& overlay = Immortal<State>().overlay;
     overlay && overlay->prepare() ? BindWindow() : DrawCameras();

@@ -1,19 +1,54 @@
 #include "engine/graphics/Sprite.h"
 
+#include <algorithm>
+
+#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/XmlFile.h"
 
 namespace engine {
+namespace {
+
+std::int64_t trims = 0;
+
+std::vector<const Sprite*>& WithOwnTexture() {
+    return Immortal<std::vector<const Sprite*>>();
+}
+
+Bitmap ReadOrClear(const std::string& file, Pixels size) {
+    Bitmap picture;
+    Log::Guard([&] { picture = Bitmap::Read(file); });
+    if (picture.Size() != size) picture = Bitmap(size);
+    return picture;
+}
+
+}  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromFile(const AssetFile& file) {
     auto sprite = std::make_shared<Sprite>();
     sprite->_file = file.file;
     const Bitmap::Header header = Bitmap::ReadHeader(file.file);
+    sprite->_pixels = header.size;
     sprite->_size = header.size;
     sprite->_isOpaque = header.isOpaque;
     if (const auto source = Assets::Locate(file.path + ".svg")) sprite->ReadSourceSettings(*source);
     return sprite;
+}
+
+Sprite::~Sprite() {
+    std::erase(WithOwnTexture(), this);
+}
+
+void Sprite::TrimTextures(std::size_t bytes) {
+    auto& sprites = WithOwnTexture();
+    std::ranges::sort(sprites, std::greater(), &Sprite::_lastUse);
+    std::size_t taken = 0;
+    for (const Sprite* sprite : sprites) taken += sprite->_region.texture->Bytes();
+    for (; taken > bytes && sprites.back()->_lastUse < trims; sprites.pop_back()) {
+        taken -= std::exchange(sprites.back()->_region, {}).texture->Bytes();
+    }
+    ++trims;
 }
 
 void Sprite::ReadSourceSettings(const std::string& svgFile) {
@@ -31,23 +66,34 @@ void Sprite::ReadSourceSettings(const std::string& svgFile) {
 }
 
 const TextureRegion& Sprite::Region() const {
-    if (_region.texture) return _region;
-
-    Bitmap picture({1, 1});
-    Log::Guard([&] { picture = Bitmap::Read(_file); });
-    if (_border != Vec4(0)) {
-        // One pixel of the border counts too, since sampling reaches into it.
-        const Vec2 scale = Vec2(picture.Size()) / _size;
-        _middleColor = picture.SoleColor(Pixels(Vec2(_border.x, _border.y) * scale) - 1,
-                                         picture.Size() - Pixels(Vec2(_border.z, _border.w) * scale) + 1);
-    }
-    if (_sharp) {
-        _region.texture = std::make_shared<Texture>(picture.Size());
-        _region.texture->Write({0, 0}, std::move(picture));
-    } else {
-        _region = Atlas::Shared().Add(std::move(picture));
-    }
+    if (!_region.texture) ReadPixels();
+    _lastUse = trims;
     return _region;
+}
+
+void Sprite::ReadPixels() const {
+    const auto readNow = [this] {
+        Bitmap picture = ReadOrClear(_file, _pixels);
+        if (_border != Vec4(0)) NoteMiddleColor(picture);
+        return picture;
+    };
+    if (!_sharp && Atlas::Takes(_pixels)) {
+        _region = Atlas::Shared().Add(readNow());
+        return;
+    }
+
+    _region.texture = std::make_shared<Texture>(_pixels, Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
+    WithOwnTexture().push_back(this);
+    if (_border != Vec4(0)) return _region.texture->Write({0, 0}, readNow());
+    // A screen that opens asks for many at once, so they are decoded side by side.
+    _region.texture->Write({0, 0}, std::async(std::launch::async, ReadOrClear, _file, _pixels));
+}
+
+void Sprite::NoteMiddleColor(const Bitmap& picture) const {
+    // One pixel of the border counts too, since sampling reaches into it.
+    const Vec2 scale = Vec2(_pixels) / _size;
+    _middleColor = picture.SoleColor(Pixels(Vec2(_border.x, _border.y) * scale) - 1,
+                                     _pixels - Pixels(Vec2(_border.z, _border.w) * scale) + 1);
 }
 
 std::optional<Color> Sprite::MiddleColor() const {

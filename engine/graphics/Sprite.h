@@ -7,11 +7,16 @@
 
 namespace engine {
 
-/// A baked picture. Its pixels are read only when it is first drawn.
+/// A baked picture. Its pixels are read only when it is drawn.
 class Sprite final : public Asset {
 public:
     static constexpr std::string_view kExtension = ".png";
     static std::shared_ptr<Sprite> FromFile(const AssetFile& file);
+    ~Sprite() override;
+
+    /// Gives back textures of single sprites, the longest unused first, until they take no more than `bytes`. Those
+    /// used since the last call stay. A sprite is read again when it is next drawn.
+    static void TrimTextures(std::size_t bytes);
 
     /// In screen units.
     Vec2 Size() const { return _size; }
@@ -26,13 +31,18 @@ public:
 
 private:
     void ReadSourceSettings(const std::string& svgFile);
+    void ReadPixels() const;
+    void NoteMiddleColor(const Bitmap& picture) const;
 
     std::string _file;
+    Pixels _pixels{0};
     Vec2 _size{0};
     Vec4 _border{0};
     bool _sharp = false;
     bool _isOpaque = false;
     mutable TextureRegion _region;
+    /// How many trims had passed at its last use.
+    mutable std::int64_t _lastUse = 0;
     mutable std::optional<Rgba> _middleColor;
 };
 

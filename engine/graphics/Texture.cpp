@@ -12,6 +12,12 @@ Texture::~Texture() {
     if (_name) glDeleteTextures(1, &_name);
 }
 
+std::size_t Texture::Bytes() const {
+    size_t pixels = 0;
+    for (int level = 0; level < _levels; ++level) pixels += static_cast<size_t>(_size.x >> level) * (_size.y >> level);
+    return pixels * static_cast<size_t>(_format);
+}
+
 void Texture::Write(Pixels origin, Pixels size, const void* rows) {
     const auto* bytes = static_cast<const std::uint8_t*>(rows);
     const size_t count = static_cast<size_t>(size.x) * size.y * static_cast<size_t>(_format);
@@ -19,6 +25,12 @@ void Texture::Write(Pixels origin, Pixels size, const void* rows) {
 }
 
 void Texture::Write(Pixels origin, Bitmap picture) {
+    std::promise<Bitmap> ready;
+    ready.set_value(std::move(picture));
+    Write(origin, ready.get_future());
+}
+
+void Texture::Write(Pixels origin, std::future<Bitmap> picture) {
     _waitingPictures.push_back({origin, std::move(picture)});
 }
 
@@ -28,7 +40,8 @@ void Texture::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, _name);
 
     for (const Rows& rows : std::exchange(_waitingRows, {})) Upload(0, rows.origin, rows.size, rows.bytes.data());
-    for (auto& [origin, bitmap] : std::exchange(_waitingPictures, {})) {
+    for (auto& [origin, picture] : std::exchange(_waitingPictures, {})) {
+        Bitmap bitmap = picture.get();
         for (int level = 0; level < _levels; ++level) {
             if (level > 0) bitmap = bitmap.Halved();
             Upload(level, origin >> level, bitmap.Size(), bitmap.Data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
@@ -21,11 +22,15 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     Pixels Size() const { return _size; }
+    /// What all its levels take on the device.
+    std::size_t Bytes() const;
 
     /// Copies tightly packed rows, which reach the device at the next `Bind`.
     void Write(Pixels origin, Pixels size, const void* rows);
     /// The same for a picture, whose halvings fill the other levels.
     void Write(Pixels origin, Bitmap picture);
+    /// The same for a picture that is still being made. `Bind` waits for it.
+    void Write(Pixels origin, std::future<Bitmap> picture);
 
     void Bind(int unit = 0);
 
@@ -38,7 +43,7 @@ private:
     };
     struct Picture {
         Pixels origin;
-        Bitmap bitmap;
+        std::future<Bitmap> bitmap;
     };
 
     void Create();

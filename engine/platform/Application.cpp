@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,14 @@ constexpr int kMinimisedFrameRate = 10;
 
 int targetFrameRate = 60;
 bool isQuitting = false;
+
+/// By default the C library learns to keep freed blocks of any size, and with them the memory of dropped pictures.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
 
 void Play(Window& window) {
     window.onClose = Application::Quit;
@@ -99,6 +108,7 @@ void Application::Quit() {
 }
 
 void Application::Start(const GameSetup& game) {
+    ReturnLargeBlocksToTheSystem();
     SetUpContent(game);
     Scenes::Load(game.firstScene);
     if (game.startUp) game.startUp();

@@ -28,12 +28,31 @@ TEST_F(PictureTest, DamagedPictureIsReportedOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.png")));
 }
 
+TEST_F(PictureTest, LargePicturesAreDroppedLongestUnusedFirstAndComeBack) {
+    const auto load = [](const char* name) { return Assets::Load<Sprite>(name); };
+    const auto small = load("pictures/quarters"), old = load("cards/toe-taps"), recent = load("cards/nutmeg");
+    const std::weak_ptr<Texture> page = small->Region().texture, oldTexture = old->Region().texture;
+    const std::size_t oneCard = oldTexture.lock()->Bytes();
+    Sprite::TrimTextures(0);
+    EXPECT_FALSE(oldTexture.expired()) << "it was in use";
+
+    const std::weak_ptr<Texture> recentTexture = recent->Region().texture;
+    Sprite::TrimTextures(2 * oneCard);
+    Sprite::TrimTextures(oneCard);
+    EXPECT_TRUE(oldTexture.expired());
+    EXPECT_FALSE(recentTexture.expired());
+
+    Sprite::TrimTextures(0);
+    EXPECT_TRUE(recentTexture.expired());
+    EXPECT_EQ(small->Region().texture, page.lock());
+    EXPECT_EQ(old->Region().texture->Bytes(), oneCard);
+}
+
 TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
     Atlas atlas;
     std::vector<TextureRegion> placed;
     for (int i = 0; i < 90; ++i) {
-        const TextureRegion region = atlas.Add(Bitmap({1 + i * 97 % 512, 1 + i * 211 % 512}));
-        EXPECT_TRUE(atlas.IsPage(region.texture.get()));
+        const TextureRegion region = atlas.Add(Bitmap({1 + i * 97 % 320, 1 + i * 211 % 320}));
         EXPECT_FALSE(region.uv.Contains(Atlas::kWhiteUv));
         EXPECT_LE(std::max(region.uv.max.x, region.uv.max.y), 1);
         for (const TextureRegion& other : placed) {
@@ -42,7 +61,7 @@ TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
         placed.push_back(region);
     }
     EXPECT_NE(placed.front().texture, placed.back().texture);
-    EXPECT_FALSE(atlas.IsPage(atlas.Add(Bitmap({513, 2})).texture.get()));
+    EXPECT_THROW(atlas.Add(Bitmap({321, 2})), std::invalid_argument);
 }
 
 TEST_F(PictureTest, CloneOfMaterialHasColoursOfItsOwn) {
