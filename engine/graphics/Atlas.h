@@ -21,7 +21,7 @@ struct TextureRegion {
 class Atlas {
 public:
     static constexpr int kPageSize = 1024;
-    static constexpr int kLargestPicture = 320;
+    static constexpr int kLargestPicture = 384;
     /// Of each page: itself and its halvings.
     static constexpr int kLevels = 4;
     /// Every page is plain white here, so untextured triangles can join the batch of any page.

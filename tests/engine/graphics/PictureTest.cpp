@@ -61,7 +61,7 @@ TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
         placed.push_back(region);
     }
     EXPECT_NE(placed.front().texture, placed.back().texture);
-    EXPECT_THROW(atlas.Add(Bitmap({321, 2})), std::invalid_argument);
+    EXPECT_THROW(atlas.Add(Bitmap({385, 2})), std::invalid_argument);
 }
 
 TEST_F(PictureTest, CloneOfMaterialHasColoursOfItsOwn) {

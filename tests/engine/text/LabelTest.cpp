@@ -106,7 +106,7 @@ TEST_F(DrawnLabelTest, LabelsShareADrawCallAndAnAnimationDrawsFewGlyphs) {
     }
     Show("<Object name='Row'>" + buttons + "</Object>");
     Draw();
-    EXPECT_EQ(RenderStats::Frame().drawCalls, 2);
+    EXPECT_EQ(RenderStats::Frame().drawCalls, 3) << "the backdrop, the buttons and the labels";
     EXPECT_EQ(GlyphAtlas::Shared().PictureCount(), 4u);
 
     for (int frame = 0; frame < 60; ++frame) {

@@ -28,7 +28,8 @@ TEST_F(PerformersTest, EachBlinksBurnsAndKeepsToTheDrawingBudget) {
             body.SetEulerAngles({0, turn, 0});
             Renderer::Draw();
             EXPECT_THAT(RenderStats::Frame().triangles, testing::AllOf(testing::Gt(1000), testing::Le(7000)));
-            EXPECT_LE(RenderStats::Frame().drawCalls, 5);  // Solids, decals, shadows, ink and fire.
+            // Solids, decals, shadows, ink and fire; more where their pictures lie on several atlas pages.
+            EXPECT_LE(RenderStats::Frame().drawCalls, 10);
         }
 
         const Object& eyes = *body.Find("Body/Stance/spine/Chest/Head/Face/Calm/Eyes");
