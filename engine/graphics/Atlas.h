@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/graphics/ShelfPacker.h"
+#include "engine/graphics/SkylinePacker.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
-        ShelfPacker packer{kPageSize};
+        SkylinePacker packer{kPageSize};
     };
 
     Page& AddPage();

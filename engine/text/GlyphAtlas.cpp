@@ -65,7 +65,7 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyp
 void GlyphAtlas::StartOver() {
     const int side = std::min(2 * _texture->Size().x, _largestSide);
     _texture = std::make_shared<Texture>(Pixels(side), Texture::Format::Coverage);
-    _packer = ShelfPacker(side);
+    _packer = SkylinePacker(side);
     _pictures.clear();
     ++_generation;
 }

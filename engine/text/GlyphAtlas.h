@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "engine/graphics/Atlas.h"
-#include "engine/graphics/ShelfPacker.h"
+#include "engine/graphics/SkylinePacker.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ private:
     int _largestSide;
     int _generation = 0;
     std::shared_ptr<Texture> _texture;
-    ShelfPacker _packer;
+    SkylinePacker _packer;
     /// With their bounds in pixels.
     std::map<Key, Picture> _pictures;
 };

@@ -41,7 +41,8 @@ void Print(std::string_view name, double value, int decimals = 1) {
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != "VmHWM:") {}
+    while (status >> word && word != "VmHWM:") {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

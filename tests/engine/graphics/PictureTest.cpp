@@ -1,5 +1,6 @@
 #include "engine/data/Assets.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/SkylinePacker.h"
 #include "engine/graphics/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -62,6 +63,30 @@ TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
     }
     EXPECT_NE(placed.front().texture, placed.back().texture);
     EXPECT_THROW(atlas.Add(Bitmap({385, 2})), std::invalid_argument);
+}
+
+TEST(SkylinePackerTest, FillsMostOfItsSquareWithMixedSizesAndNeverOverlaps) {
+    constexpr int kSide = 1024;
+    SkylinePacker packer(kSide);
+    std::vector<Rect> taken;
+    long area = 0;
+    int refusals = 0;
+    for (int i = 0; refusals < 20; ++i) {
+        const Pixels size(8 + i * 97 % 300, 8 + i * 211 % 300);
+        const std::optional<Pixels> corner = packer.Reserve(size);
+        if (!corner) {
+            ++refusals;
+            continue;
+        }
+        const Rect rect{Vec2(*corner), Vec2(*corner + size)};
+        EXPECT_LE(std::max(rect.max.x, rect.max.y), kSide) << i;
+        for (const Rect& other : taken) ASSERT_TRUE(other.Intersection(rect).IsEmpty()) << i;
+        taken.push_back(rect);
+        area += static_cast<long>(size.x) * size.y;
+    }
+    EXPECT_GT(static_cast<double>(area) / (kSide * kSide), 0.8);
+    EXPECT_FALSE(packer.Reserve({kSide + 1, 1}));
+    EXPECT_FALSE(packer.Reserve({0, 4}));
 }
 
 TEST_F(PictureTest, CloneOfMaterialHasColoursOfItsOwn) {

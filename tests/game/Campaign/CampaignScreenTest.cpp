@@ -21,7 +21,8 @@ protected:
     }
     static std::vector<engine::Ref<EnemyBarDot>> Dots() { return Showing("Path").GetAllInChildren<EnemyBarDot>(); }
 
-    /// As the player reads it: each stage's number, then x beaten, * current, ? a hidden rival, B a boss, and its shield.
+    /// As the player reads it: each stage's number, then x beaten, * current, ? a hidden rival, B a boss, and its
+    /// shield.
     static std::string Path() {
         std::string path;
         for (const auto& dot : Dots()) {
@@ -32,7 +33,8 @@ protected:
             if (node.Find("Portrait/Spotlight")->IsActive()) path += "*";
             if (!rival.Owner().IsActive()) path += "?";
             if (node.Find("Portrait/Tag")) path += "B";
-            if (Object* name = node.Find("ShieldPlace/Shield/ChapterName")) path += "(" + name->Require<Label>().Text() + ")";
+            if (Object* name = node.Find("ShieldPlace/Shield/ChapterName"))
+                path += "(" + name->Require<Label>().Text() + ")";
             EXPECT_EQ(dot->IsBoss(), node.Find("Portrait/Tag") && dot->State() == EnemyState::Undefeated);
         }
         return path;
@@ -46,10 +48,8 @@ TEST_F(CampaignPath, ItShowsTheStagesAroundTheCurrentOne) {
         const char* path;
         float fill;
     } cases[] = {
-        {0, 1920, "1*(Backstreets) 2? 3? 4?", 0.125f},
-        {1, 2400, "1x(Backstreets) 2* 3? 4? 5B", 0.3f},
-        {3, 2159, "3x 4* 5B 6?(City Circuit)", 0.375f},
-        {4, 2160, "3x 4x 5*B 6?(City Circuit) 7?", 0.5f},
+        {0, 1920, "1*(Backstreets) 2? 3? 4?", 0.125f},   {1, 2400, "1x(Backstreets) 2* 3? 4? 5B", 0.3f},
+        {3, 2159, "3x 4* 5B 6?(City Circuit)", 0.375f},  {4, 2160, "3x 4x 5*B 6?(City Circuit) 7?", 0.5f},
         {5, 1440, "5xB 6*(City Circuit) 7? 8?", 0.375f},
     };
     StartMenu();
@@ -84,7 +84,8 @@ TEST_F(CampaignPath, ThePromotionComesOnceWithTheLastChapter) {
     InEarlierRun([&] {
         StartMenu();
         int lastChapterStart = 0;
-        for (const auto& chapter : CampaignManager::Instance->Chapters()) lastChapterStart += chapter->isInfinity ? 0 : chapter->totalStages;
+        for (const auto& chapter : CampaignManager::Instance->Chapters())
+            lastChapterStart += chapter->isInfinity ? 0 : chapter->totalStages;
         WinUpTo(lastChapterStart - 1);
         EXPECT_FALSE(opensPromotion());
         WinUpTo(lastChapterStart);

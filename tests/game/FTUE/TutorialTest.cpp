@@ -30,7 +30,8 @@ protected:
         if (!Shows("Guide/" + popup)) return "";
         std::string titles;
         for (Object* page : Showing(popup + "/Window").Children()) {
-            if (page->IsActive() && page->Name().ends_with("Page")) titles += page->Find("Title")->Require<Label>().Text();
+            if (page->IsActive() && page->Name().ends_with("Page"))
+                titles += page->Find("Title")->Require<Label>().Text();
         }
         return titles;
     }
@@ -73,15 +74,18 @@ TEST_F(Tutorials, EachShowsOnceEvenAcrossARestartAndUnlocksItsTab) {
 
 TEST_F(Tutorials, AKeyThatTheProfileLacksCountsAsNotSeen) {
     EditStored("UserProfileData", R"("0":true,)", "");
-    InEarlierRun([&] { Start("Menu").Until("TutorialCloseButton"); game->Wait(0.2f); });
+    InEarlierRun([&] {
+        Start("Menu").Until("TutorialCloseButton");
+        game->Wait(0.2f);
+    });
     EXPECT_THAT(Stored("UserProfileData"), HasSubstr(R"("0":true)"));
 }
 
 TEST_F(Tutorials, TheHelpButtonOpensThePageOfTheScreenBelowIt) {
     StartMenu();
     for (const auto& [screen, page] : {std::pair{"CollectionButton", "Build your deck"},
-                                      {"CharactersButton", "Spend your coins"},
-                                      {"CollectionButton", "Build your deck"}}) {
+                                       {"CharactersButton", "Spend your coins"},
+                                       {"CollectionButton", "Build your deck"}}) {
         Go(screen);
         Go("HelpButton");
         EXPECT_EQ(PageOf("Help"), page);

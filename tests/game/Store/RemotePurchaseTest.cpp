@@ -56,7 +56,8 @@ TEST_F(RemotePurchase, TheCardIsStoredAndNothingHappensOnceNoneIsLocked) {
         EXPECT_EQ(price->Text(), "Price: 5x HC");
     });
     StartMenu();
-    EXPECT_THAT(NamesOf(Record<UserDeckBuildData>().unlockedCards), AllOf(Contains("heckle").Times(1), Contains("toe-taps").Times(1)));
+    EXPECT_THAT(NamesOf(Record<UserDeckBuildData>().unlockedCards),
+                AllOf(Contains("heckle").Times(1), Contains("toe-taps").Times(1)));
     EXPECT_EQ(Record<UserProfileData>().randomPurchaseIndex, 1);
     EXPECT_EQ(Coins(), 100);
 }
@@ -86,7 +87,8 @@ TEST_F(RemotePurchase, ThePriceStartsOverOnlyWhenBothClocksHavePassedTheReset) {
         PlayfabController::OnPlayfabLogin.Raise("player");
         game->Step(10);
         EXPECT_THAT(std::tuple(profile.randomPurchaseIndex, profile.randomPurchaseNextResetDay, price->Text()),
-                    FieldsAre(test.count, test.nextDay, test.price)) << test.what;
+                    FieldsAre(test.count, test.nextDay, test.price))
+            << test.what;
     }
 }
 
