@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 /// Room for a venue and a screen full of cards.
-constexpr std::size_t kLargePictureBytes = 28 << 20;
+constexpr std::size_t kLargePictureBytes = 24 << 20;
 
 struct State {
     std::optional<Renderer::OverlayPass> overlay;
