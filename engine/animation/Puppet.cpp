@@ -66,7 +66,9 @@ void Puppet::BindFlight(const std::shared_ptr<AnimationClip>& clip, const Flight
     if (!ball || !ball->Parent()) return;
     std::map<const Flight::Touch*, const Object*> touched;
     for (const Flight::Touch& touch : flight.touches) {
-        if (!(touched[&touch] = find(touch.on))) return;
+        const Object* part = find(touch.on);
+        if (!part) return;
+        touched[&touch] = part;
     }
 
     Trajectory trajectory(flight, [&](const Flight::Touch& touch, float time) -> Vec3 {

@@ -70,6 +70,7 @@ void ObjectBuilder::ApplyObject(const XmlFile& file, pugi::xml_node element, Obj
 void ObjectBuilder::ApplyContent(const XmlFile& file, pugi::xml_node element, Object& object, Object& fileRoot) {
     // An element takes over the first component of its type that a template brought; any other adds one.
     std::vector<Component*> inherited;
+    inherited.reserve(object._components.size());
     for (const auto& component : object._components) inherited.push_back(component.get());
 
     for (const pugi::xml_node child : ChildElements(element)) {

@@ -91,7 +91,7 @@ bool Fits(const ShapedText& text, const Lines& lines, Vec2 room) {
 Lines FitLines(const ShapedText& text, const TextBox& box, TextLayout& layout) {
     const float smallest = std::clamp(box.minSize, std::min(1.0f, box.size), box.size);
     for (layout.size = box.size;; layout.size = std::max(std::ceil(layout.size) - 1, smallest)) {
-        const Lines lines = BreakLines(text, WrapWidth(box, layout.size), Wrap);
+        Lines lines = BreakLines(text, WrapWidth(box, layout.size), Wrap);
         layout.overflows = !Fits(text, lines, box.extent / layout.size);
         if (!layout.overflows || layout.size == smallest) return lines;
     }

@@ -48,8 +48,8 @@ PlayerSelection PlayerSelection::Stored(const PlayableCharacterList& characters,
     }
 
     if (!isOwned) Log::Warning("[PlayerSelection/Stored] \"{}\" is no owned character; using one that is.", id);
-    const PlayerSelection mended = isOwned ? Of(stored, profile.selectedDeckIndex, *records.decks)
-                                           : Of(FirstOwned(characters, profile), 0, *records.decks);
+    PlayerSelection mended = isOwned ? Of(stored, profile.selectedDeckIndex, *records.decks)
+                                     : Of(FirstOwned(characters, profile), 0, *records.decks);
     profile.UnlockCharacter(mended.character->ID(), false);
     profile.selectedCharacterID = mended.character->ID();
     profile.selectedDeckIndex = mended.slot;

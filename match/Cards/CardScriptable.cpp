@@ -82,7 +82,7 @@ std::string CardScriptable::CardName() const {
 }
 
 std::string CardScriptable::Description() const {
-    const std::string text = TextLocalization::Localize(description);
+    std::string text = TextLocalization::Localize(description);
     switch (descriptionValues.size()) {
         case 0: return text;
         case 1: return TextLocalization::Format(text, descriptionValues[0]);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/base/Random.h"
@@ -61,7 +62,9 @@ void PrintCards(int matches) {
 int main(int argc, char** argv) {
     const bool byCard = argc > 1 && std::string_view(argv[1]) == "--cards";
     const int countAt = byCard ? 2 : 1;
-    const int matches = argc > countAt ? std::atoi(argv[countAt]) : byCard ? 50000 : 1000;
+    const int matches = argc > countAt ? static_cast<int>(std::strtol(argv[countAt], nullptr, 10))
+                        : byCard       ? 50000
+                                       : 1000;
     if (matches < 1 || argc > countAt + 1) {
         fmt::print(stderr, "usage: balance [--cards] [MATCHES]\n");
         return 2;

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         return std::ranges::all_of(kStages, succeeds) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
-    request.launch = Clock::time_point(Clock::duration(std::atoll(launch)));
+    request.launch = Clock::time_point(Clock::duration(std::strtoll(launch, nullptr, 10)));
     for (const Stage& stage : kStages) {
         if (std::string_view(stage.name) == stageName) engine::Log::Guard([&] { stage.measure(request); });
     }

@@ -4,7 +4,7 @@ namespace test {
 
 std::string MatchTest::Write(const std::string& xml) const {
     static int count = 0;
-    const std::string path = "authored-" + std::to_string(++count);
+    std::string path = "authored-" + std::to_string(++count);
     WriteAsset(path + ".xml", xml);
     return path;
 }

@@ -147,6 +147,7 @@ void Torus::Describe(Type<Torus>& type) {
 Surface Torus::MakeSurface() const {
     const int sides = 6 * fineness;
     std::vector<Vec2> profile;
+    profile.reserve(sides);
     for (int i = 0; i < sides; ++i) profile.push_back(Vec2(_radius, 0) + SinCos(-360 * Share(i, sides)) * _thickness);
     return Surface::OverRings(Turned(profile), true);
 }

@@ -28,6 +28,7 @@ std::string FormatTextLocalize::GetValueOfType(FormatTextType type) {
 
 std::vector<std::string> FormatTextLocalize::Values() const {
     std::vector<std::string> values;
+    values.reserve(_formats.size());
     for (const FormatTextType format : _formats) values.push_back(GetValueOfType(format));
     return values;
 }

@@ -67,6 +67,7 @@ TEST_F(DispatcherThreadedTest, EveryThreadsPostsRunOnTheMainThreadInTheirOrder) 
     int ran = 0;
     std::atomic<int> posting = kThreads;
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     // No dispatcher exists yet, and these threads cannot create one.
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {

@@ -238,6 +238,7 @@ TEST_F(DataManagerThreadedTest, RequestsFromManyThreadsAgreeOnOneInstanceForEach
     std::vector<std::vector<Task<std::shared_ptr<Diary>>>> requests(kThreads);
     std::atomic<int> asking = kThreads;
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     for (auto& own : requests) {
         threads.emplace_back([&] {
             for (int key = 0; key < kKeys; ++key) own.push_back(DataManager::EnsureData<Diary>(std::to_string(key)));

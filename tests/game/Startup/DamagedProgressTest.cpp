@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/platform/Device.h"
 #include "engine/store/Settings.h"
 #include "game/SaveData/UserDeckBuildData.h"
@@ -50,7 +52,7 @@ TEST_F(DamagedProgress, AnUnreadableRecordIsNamedReportedAndLeftAlone) {
     for (const std::string key :
          {"UserProfileData", "UserDeckBuildData", "Currency_SC", "UserStatsData", "CampaignData"}) {
         for (const std::string damaged : {R"({"trophies":)", "", "null"}) {
-            SCOPED_TRACE(key + " = " + damaged);
+            SCOPED_TRACE(fmt::format("{} = {}", key, damaged));
             data.emplace().Write("settings.db", sound.at("settings.db"));
             Store(key, damaged);
             InEarlierRun([&] {

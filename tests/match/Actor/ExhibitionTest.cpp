@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/Currency/Currency.h"
 #include "core/PlayePrefs/PlayerPrefsController.h"
 #include "engine/animation/AnimationClip.h"
@@ -42,7 +44,7 @@ protected:
     }
 
     CardPtr Trick(float seconds) const {
-        const CardPtr card = Card("trick", 0, 0);
+        CardPtr card = Card("trick", 0, 0);
         card->animation = Author<AnimationClip>(fmt::format(R"(<AnimationClip length="{}"/>)", seconds));
         return card;
     }
@@ -58,7 +60,7 @@ protected:
     static std::string Showing(const std::string& effect) {
         std::string bodies;
         for (const std::string body : {"Player", "Rival"}) {
-            if (Find(body + "/" + effect).Require<ParticleSystem>().IsPlaying()) bodies += body;
+            if (Find(fmt::format("{}/{}", body, effect)).Require<ParticleSystem>().IsPlaying()) bodies += body;
         }
         return bodies;
     }

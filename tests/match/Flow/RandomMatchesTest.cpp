@@ -169,7 +169,7 @@ private:
         if (auto* generator = dynamic_cast<GenerateCardWithCombination*>(effect.get())) {
             generator->cardsToGenerate = generated;
         }
-        const auto made = std::static_pointer_cast<CardEffect>(effect);
+        auto made = std::static_pointer_cast<CardEffect>(effect);
         EXPECT_EQ(made->NeedsItsCard(), std::ranges::count(_effectsWithCard, name) > 0) << name;
         return made;
     }

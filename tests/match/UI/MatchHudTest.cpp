@@ -31,7 +31,7 @@ protected:
     ~MatchHud() override { Hide(); }
 
     static std::shared_ptr<PlayableCharacter> Character(const std::string& name) {
-        const auto character = std::make_shared<PlayableCharacter>();
+        auto character = std::make_shared<PlayableCharacter>();
         character->actorName = name;
         return character;
     }
