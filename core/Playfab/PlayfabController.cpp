@@ -72,6 +72,7 @@ PlayfabController& PlayfabController::InitializePlayfab() {
     if (auto* placed = engine::Scenes::FindFirst<PlayfabController>()) return *placed;
     engine::Object& object = engine::Object::Create("PlayfabController");
     object.KeepAcrossLoads();
+    _hasInstance = true;
     return object.Add<PlayfabController>();
 }
 

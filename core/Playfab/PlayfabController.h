@@ -69,6 +69,8 @@ private:
     engine::Task<bool> ExecutePlayfabFunction(std::string functionName, std::string data);
 
     static inline engine::Ref<PlayfabController> _instance;
+    /// Whether `Instance` has ever had to create a controller.
+    static inline bool _hasInstance = false;
 
     /// Guards the snapshots, which loads reach on the worker thread.
     std::mutex _snapshotMutex;
