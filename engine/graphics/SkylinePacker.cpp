@@ -20,10 +20,11 @@ std::optional<Pixels> SkylinePacker::Reserve(Pixels size) {
     }
     if (!best) return std::nullopt;
 
-    // The new step replaces what it covers; a step that it covers in part keeps the rest.
+    // The new step replaces the steps it covers; one that reaches beyond it keeps the rest. It always begins where a
+    // step begins.
     const int left = best->x, right = best->x + size.x;
     std::vector<Step> outline;
-    outline.reserve(_outline.size() + 2);
+    outline.reserve(_outline.size() + 1);
     const auto add = [&](Step step) {
         if (step.width <= 0) return;
         if (!outline.empty() && outline.back().top == step.top) {
@@ -32,19 +33,15 @@ std::optional<Pixels> SkylinePacker::Reserve(Pixels size) {
             outline.push_back(step);
         }
     };
-    bool placed = false;
     for (const Step& step : _outline) {
         const int end = step.x + step.width;
         if (end <= left || step.x >= right) {
-            if (step.x >= right && !placed) add({left, best->y + size.y, size.x}), placed = true;
             add(step);
             continue;
         }
-        add({step.x, step.top, left - step.x});
-        if (!placed) add({left, best->y + size.y, size.x}), placed = true;
+        if (step.x == left) add({left, best->y + size.y, size.x});
         add({right, step.top, end - right});
     }
-    if (!placed) add({left, best->y + size.y, size.x});
     _outline = std::move(outline);
     return best;
 }
