@@ -24,6 +24,7 @@ TextureRegion Atlas::Add(const Bitmap& picture) {
     if (!Takes(size)) throw std::invalid_argument("the picture is too large for the atlas");
 
     const Pixels cell = (size + 2 * kMargin + kGrid - 1) / kGrid * kGrid;
+    DropLostPages();
     for (size_t i = 0;; ++i) {
         Page& page = i < _pages.size() ? _pages[i] : AddPage();
         const std::optional<Pixels> origin = page.packer.Reserve(cell);
@@ -35,7 +36,12 @@ TextureRegion Atlas::Add(const Bitmap& picture) {
 }
 
 TextureRegion Atlas::White() {
+    DropLostPages();
     return {(_pages.empty() ? AddPage() : _pages.front()).texture, {kWhiteUv, kWhiteUv}};
+}
+
+void Atlas::DropLostPages() {
+    std::erase_if(_pages, [](const Page& page) { return page.texture->IsLost(); });
 }
 
 Atlas::Page& Atlas::AddPage() {

@@ -17,7 +17,8 @@ struct TextureRegion {
     Vec2 At(Vec2 point) const { return uv.min + uv.Size() * point; }
 };
 
-/// Packs small pictures into shared pages, so that what shows them can be drawn together.
+/// Packs small pictures into shared pages, so that what shows them can be drawn together. A page lost with its context
+/// is dropped, and the pictures on it are read again.
 class Atlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -42,6 +43,7 @@ private:
     };
 
     Page& AddPage();
+    void DropLostPages();
 
     std::vector<Page> _pages;
 };

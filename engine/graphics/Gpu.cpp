@@ -1,6 +1,7 @@
 #include "engine/graphics/Gpu.h"
 
 #include "engine/graphics/Gl.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,14 @@ void Switch(GLenum feature, bool on) {
 }
 
 }  // namespace
+
+int Gpu::Generation() {
+    return Window::ContextGeneration();
+}
+
+bool Gpu::IsLive(int generation) {
+    return Window::HasContext() && generation == Window::ContextGeneration();
+}
 
 void Gpu::SetViewport(Pixels origin, Pixels size) {
     viewportOrigin = origin;

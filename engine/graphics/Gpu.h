@@ -7,6 +7,13 @@ namespace engine {
 /// The drawing state of the graphics device. Only code that is drawing may call it: there may be no device otherwise.
 class Gpu {
 public:
+    /// Each context a window makes starts a new generation. What the device held in an earlier one is gone with it
+    /// (a test's window that closes, a phone that takes the context from a game in the background), so a name made
+    /// then is never used again: what holds one makes and fills it anew, and a picture is read again.
+    static int Generation();
+    /// Whether a name made in that generation still lives on the device, and may be deleted.
+    static bool IsLive(int generation);
+
     enum class Depth { Ignore, Test, TestAndWrite };
 
     /// The rectangle of the bound target that holds the picture.

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// An off-screen surface with a depth buffer. Only code that is drawing may make one.
+/// An off-screen surface with a depth buffer. Only code that is drawing may make one. Under a new context it is made
+/// anew, and what it held is gone.
 class RenderTarget {
 public:
     explicit RenderTarget(Pixels size);
@@ -16,12 +17,15 @@ public:
     Texture& Picture() { return _picture; }
 
     /// Later drawing goes here.
-    void Bind() const;
+    void Bind();
     /// Later drawing goes to the window.
     static void BindWindow(Pixels origin, Pixels size);
 
 private:
+    void Create();
+
     Texture _picture;
+    int _generation = 0;
     unsigned _frame = 0;
     unsigned _depth = 0;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/Gl.h"
+#include "engine/graphics/Gpu.h"
 
 namespace engine {
 namespace {
@@ -46,7 +47,10 @@ Shader::Shader(std::string vertexSource, std::string fragmentSource)
     : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
 
 void Shader::Use() {
-    if (!_program) _program = Link(_vertexSource, _fragmentSource);
+    if (!_program || _generation != Gpu::Generation()) {
+        _program = Link(_vertexSource, _fragmentSource);
+        _generation = Gpu::Generation();
+    }
     glUseProgram(_program);
 }
 

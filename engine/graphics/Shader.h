@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A program in GLSL ES 3.00, compiled at its first use and kept for the life of the process.
+/// A program in GLSL ES 3.00, compiled at its first use under each context and kept while the context lives.
 /// The sources leave out the version and precision lines; inputs carry `layout(location = n)`.
 class Shader {
 public:
@@ -27,6 +27,7 @@ public:
 private:
     std::string _vertexSource;
     std::string _fragmentSource;
+    int _generation = 0;
     unsigned _program = 0;
 };
 

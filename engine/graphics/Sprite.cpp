@@ -66,7 +66,7 @@ void Sprite::ReadSourceSettings(const std::string& svgFile) {
 }
 
 const TextureRegion& Sprite::Region() const {
-    if (!_region.texture) ReadPixels();
+    if (!_region.texture || _region.texture->IsLost()) ReadPixels();
     _lastUse = trims;
     return _region;
 }
@@ -83,6 +83,7 @@ void Sprite::ReadPixels() const {
     }
 
     _region.texture = std::make_shared<Texture>(_pixels, Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
+    std::erase(WithOwnTexture(), this);
     WithOwnTexture().push_back(this);
     if (_border != Vec4(0)) return _region.texture->Write({0, 0}, readNow());
     // A screen that opens asks for many at once, so they are decoded side by side.

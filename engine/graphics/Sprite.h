@@ -24,7 +24,7 @@ public:
     Vec4 Border() const { return _border; }
     bool IsOpaque() const { return _isOpaque; }
 
-    /// A picture that turns out to be damaged is logged once and shows as a clear one.
+    /// A picture that turns out to be damaged is logged once and shows as a clear one. A lost one is read again.
     const TextureRegion& Region() const;
     /// The colour inside the border, if it is the same all over. This too reads the pixels.
     std::optional<Color> MiddleColor() const;

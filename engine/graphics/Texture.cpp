@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "engine/graphics/Gl.h"
+#include "engine/graphics/Gpu.h"
 
 namespace engine {
 
 Texture::Texture(Pixels size, Format format, int levels) : _size(size), _format(format), _levels(levels) {}
 
 Texture::~Texture() {
-    if (_name) glDeleteTextures(1, &_name);
+    if (_name && Gpu::IsLive(_generation)) glDeleteTextures(1, &_name);
 }
 
 std::size_t Texture::Bytes() const {
@@ -36,7 +37,7 @@ void Texture::Write(Pixels origin, std::future<Bitmap> picture) {
 
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!_name) Create();
+    if (!_name || _generation != Gpu::Generation()) Create();
     glBindTexture(GL_TEXTURE_2D, _name);
 
     for (const Rows& rows : std::exchange(_waitingRows, {})) Upload(0, rows.origin, rows.size, rows.bytes.data());
@@ -49,6 +50,10 @@ void Texture::Bind(int unit) {
     }
 }
 
+bool Texture::IsLost() const {
+    return _name && _generation != Gpu::Generation();
+}
+
 void Texture::Upload(int level, Pixels origin, Pixels size, const void* rows) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y,
@@ -56,6 +61,7 @@ void Texture::Upload(int level, Pixels origin, Pixels size, const void* rows) co
 }
 
 void Texture::Create() {
+    _generation = Gpu::Generation();
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexStorage2D(GL_TEXTURE_2D, _levels, _format == Format::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y);

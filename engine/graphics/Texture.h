@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Pixels on the graphics device, sampled bilinearly and clamped at the edges. It needs no device until it is bound.
-/// Row 0 is at v = 0. What was never written is undefined.
+/// Row 0 is at v = 0. What was never written is undefined, and so is what was written under an earlier context.
 class Texture {
 public:
     /// The value is the number of bytes a pixel. Coverage samples as white of that opacity.
@@ -33,6 +33,8 @@ public:
     void Write(Pixels origin, std::future<Bitmap> picture);
 
     void Bind(int unit = 0);
+    /// Whether it reached a device under a context that is gone, with all that was written before.
+    bool IsLost() const;
 
 private:
     friend class RenderTarget;
@@ -52,6 +54,7 @@ private:
     Pixels _size;
     Format _format;
     int _levels;
+    int _generation = 0;
     unsigned _name = 0;
     std::vector<Rows> _waitingRows;
     std::vector<Picture> _waitingPictures;

@@ -1,6 +1,7 @@
 #include "engine/graphics/TriangleBuffer.h"
 
 #include "engine/graphics/Gl.h"
+#include "engine/graphics/Gpu.h"
 #include "engine/graphics/RenderStats.h"
 
 namespace engine {
@@ -9,14 +10,14 @@ TriangleBuffer::TriangleBuffer(size_t vertexSize, std::vector<Attribute> attribu
     : _vertexSize(vertexSize), _attributes(std::move(attributes)) {}
 
 TriangleBuffer::~TriangleBuffer() {
-    if (!_layout) return;
+    if (!_layout || !Gpu::IsLive(_generation)) return;
     glDeleteVertexArrays(1, &_layout);
     glDeleteBuffers(1, &_vertices);
     glDeleteBuffers(1, &_indices);
 }
 
 void TriangleBuffer::Fill(const void* vertices, size_t vertexCount, std::span<const Index> indices) {
-    if (!_layout) Create();
+    if (!_layout || _generation != Gpu::Generation()) Create();
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * _vertexSize), vertices, GL_STREAM_DRAW);
@@ -34,6 +35,7 @@ void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
 }
 
 void TriangleBuffer::Create() {
+    _generation = Gpu::Generation();
     glGenVertexArrays(1, &_layout);
     glGenBuffers(1, &_vertices);
     glGenBuffers(1, &_indices);

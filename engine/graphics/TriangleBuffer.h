@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Indexed triangles on the graphics device, refilled each frame. It needs no device until it is filled.
+/// Indexed triangles on the graphics device, refilled each frame. It needs no device until it is filled, and is made
+/// anew when filled under a new context.
 class TriangleBuffer {
 public:
     using Index = std::uint32_t;
@@ -35,6 +36,7 @@ private:
 
     size_t _vertexSize;
     std::vector<Attribute> _attributes;
+    int _generation = 0;
     unsigned _layout = 0;
     unsigned _vertices = 0;
     unsigned _indices = 0;

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+int contextGeneration = 0;
+bool hasContext = false;
+
 constexpr int kMinimumWidth = 480;
 constexpr int kMinimumHeight = 270;
 
@@ -105,6 +108,8 @@ void Window::Open(const Options& options) {
     if (!_window) Fail(kNoGl);
     _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail(kNoGl);
+    ++contextGeneration;
+    hasContext = true;
 
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(_window, kMinimumWidth, kMinimumHeight);
@@ -115,9 +120,20 @@ void Window::Open(const Options& options) {
 }
 
 void Window::Close() {
-    if (_context) SDL_GL_DeleteContext(_context);
+    if (_context) {
+        hasContext = false;
+        SDL_GL_DeleteContext(_context);
+    }
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
+}
+
+int Window::ContextGeneration() {
+    return contextGeneration;
+}
+
+bool Window::HasContext() {
+    return hasContext;
 }
 
 void Window::FitScreen() {

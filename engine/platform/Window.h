@@ -35,6 +35,11 @@ public:
     void Present();
     bool IsMinimised() const;
 
+    /// Counts the contexts made so far, the current one included.
+    static int ContextGeneration();
+    /// Whether a window's context is current.
+    static bool HasContext();
+
 private:
     void Open(const Options& options);
     void Close();

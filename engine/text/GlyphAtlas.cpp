@@ -31,6 +31,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 GlyphAtlas::Picture GlyphAtlas::Find(const Typeface& typeface, std::uint32_t glyph, float size, float outline) {
+    Generation();
     size = std::clamp(size, kSmallestSize, kLargestSize);
     const float step = Quantize(size);
     const Key key{&typeface, glyph, step, outline};
@@ -49,7 +50,7 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyp
     const Pixels extent{image.width, image.height};
     std::optional<Pixels> origin = _packer.Reserve(extent);
     if (!origin) {
-        StartOver();
+        StartOver(std::min(2 * _texture->Size().x, _largestSide));
         origin = _packer.Reserve(extent);
     }
     if (!origin) return {};
@@ -62,8 +63,12 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Typeface& typeface, std::uint32_t glyp
             {image.bounds.min + inset, image.bounds.max - inset}};
 }
 
-void GlyphAtlas::StartOver() {
-    const int side = std::min(2 * _texture->Size().x, _largestSide);
+int GlyphAtlas::Generation() {
+    if (_texture->IsLost()) StartOver(_texture->Size().x);
+    return _generation;
+}
+
+void GlyphAtlas::StartOver(int side) {
     _texture = std::make_shared<Texture>(Pixels(side), Texture::Format::Coverage);
     _packer = SkylinePacker(side);
     _pictures.clear();

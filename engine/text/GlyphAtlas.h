@@ -12,7 +12,8 @@ namespace engine {
 class Typeface;
 
 /// Keeps the pictures of the glyphs in use on one texture. When that is full it is dropped whole and a new one begins,
-/// twice as wide until the largest side is reached; what is still on screen then asks for its glyphs again.
+/// twice as wide until the largest side is reached; what is still on screen then asks for its glyphs again. So it is
+/// when the texture was lost with its context, but at the same width.
 class GlyphAtlas {
 public:
     struct Picture {
@@ -29,14 +30,14 @@ public:
     Picture Find(const Typeface& typeface, std::uint32_t glyph, float size, float outline);
 
     /// Counts the textures dropped so far. Pictures of an earlier one stay sound, but keep it in memory.
-    int Generation() const { return _generation; }
+    int Generation();
     size_t PictureCount() const { return _pictures.size(); }
 
 private:
     using Key = std::tuple<const Typeface*, std::uint32_t, float, float>;
 
     Picture Add(const Typeface& typeface, std::uint32_t glyph, float size, float outline);
-    void StartOver();
+    void StartOver(int side);
 
     int _largestSide;
     int _generation = 0;

@@ -36,6 +36,9 @@ playtest::Driver& WholeGameTest::Start(const std::string& scene) {
 }
 
 void WholeGameTest::InEarlierRun(const std::function<void()>& play) {
+    // A child has only the thread that forks: a worker or a lock held by another would be lost, and the child hang.
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    ASSERT_EQ(threads, 1) << "an earlier run is forked from a process that has other threads";
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {

@@ -60,7 +60,7 @@ struct Framing {
 };
 
 Bitmap Draw(const View& view, const Sprite* backdrop) {
-    const RenderTarget target(view.pixels);
+    RenderTarget target(view.pixels);
     target.Bind();
     Gpu::ClearColor(Color::Clear());
     Gpu::ClearDepth();
