@@ -14,7 +14,6 @@
 #include "kestrin/UIState/UIStateController.h"
 #include "match/UI/Cards/CardDisplay.h"
 #include "tests/game/UI/DeckScreensTest.h"
-#include "tests/playtest/driver/Sight.h"
 
 namespace {
 
@@ -50,14 +49,6 @@ protected:
         game->Until("CollectButton");
         game->Tap("PackBackButton");
         game->Wait(0.6f);
-    }
-    /// What a finger could press right now.
-    static Names Pressable() {
-        Names names;
-        for (Object* object : playtest::Sight::PointerListeners()) {
-            if (playtest::Sight::IsPressable(*object)) names.push_back(object->Name());
-        }
-        return names;
     }
     Names Bought() const {
         const CardList& cards = Record<UserDeckBuildData>().unlockedCards;
