@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/UiTree.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/BoxCollider2D.h"
@@ -136,7 +137,7 @@ TEST_F(PlayerHand, SaysWhyACardDroppedOnTheBoardWentBackAndSaysNothingOtherwise)
     Carry("c", OnBoard());
     Drop();
     EXPECT_EQ(Shown(), "b c d | a");
-    EXPECT_THAT(says(), testing::AllOf(testing::HasSubstr("costs 3"), testing::HasSubstr("you have 1")));
+    EXPECT_THAT(says(), testing::AllOf(testing::HasSubstr("costs 3"), testing::HasSubstr("you have\u00a01")));
     Wait(2);
     Carry("d", OnBoard());
     Drop();
@@ -145,6 +146,20 @@ TEST_F(PlayerHand, SaysWhyACardDroppedOnTheBoardWentBackAndSaysNothingOtherwise)
     EXPECT_NE(says(), "") << "the second card's notice lasts its own time";
     Wait(1);
     EXPECT_EQ(says(), "");
+}
+
+TEST_F(PlayerHand, TheNoticeOfARefusedCardFitsInEveryLanguageOnTheNarrowestScreen) {
+    using Localize::TextLocalization;
+    engine::Screen::SetPixelSize(1024, 768);
+    SitDown({Card("costly", 10, 5)}, 9);
+    for (const std::string& language : TextLocalization::AvailableLanguages) {
+        TextLocalization::SelectLanguage(language);
+        Carry("costly", OnBoard());
+        Drop();
+        engine::Canvas::ForceUpdate();
+        const engine::Label& label = Find("RefusedCard/Notice/Label").Require<engine::Label>();
+        EXPECT_FALSE(label.Overflows() || label.HasMissingGlyph()) << language << ": " << label.Text();
+    }
 }
 
 TEST_F(PlayerHand, TakesBackOnlyTheLastCard) {
