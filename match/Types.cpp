@@ -32,6 +32,7 @@
 #include "match/UI/Hand/BoardAddCard.h"
 #include "match/UI/Hand/CardPlayerHand.h"
 #include "match/UI/Hand/PlayerHandController.h"
+#include "match/UI/Hand/UIRefusedCard.h"
 #include "match/UI/Header/FormatTextLocalize.h"
 #include "match/UI/Header/HeaderGameInfo.h"
 #include "match/UI/Header/UIGameplayHeader.h"
@@ -92,6 +93,7 @@ void RegisterTypes() {
     RegisterType<UIGameplayEndGame>();
     RegisterType<UIGameplayHeader>();
     RegisterType<UIPlayerBoard>();
+    RegisterType<UIRefusedCard>();
     RegisterType<UIRoundResolutionScores>();
     RegisterType<UIScoreValue>();
     RegisterType<UISelectedCardDetail>();

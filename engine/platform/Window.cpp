@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -18,6 +19,8 @@ bool hasContext = false;
 
 constexpr int kMinimumWidth = 480;
 constexpr int kMinimumHeight = 270;
+/// Of the display's usable area, what a window may take: the rest is for its frame and title bar.
+constexpr float kDisplayShare = 0.9f;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -50,6 +53,15 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_DOWN: return Key::Down;
         default: return std::nullopt;
     }
+}
+
+/// The size to open at on a display whose usable area, without its panels, is `room`: the size asked for, or the
+/// largest of its shape that leaves a margin for the window's frame. Never below the smallest window there is.
+glm::ivec2 FitOnDisplay(glm::ivec2 wanted, glm::ivec2 room) {
+    const Vec2 share = kDisplayShare * Vec2(room) / Vec2(wanted);
+    const float scale = std::min({1.0f, share.x, share.y});
+    const glm::ivec2 fitted = glm::floor(Vec2(wanted) * scale);
+    return glm::max(fitted, glm::ivec2(kMinimumWidth, kMinimumHeight));
 }
 
 /// `share` runs from (0, 0) at the window's top-left corner to (1, 1).
@@ -102,9 +114,14 @@ void Window::Open(const Options& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+    glm::ivec2 size{options.width, options.height};
+    SDL_Rect usable{};
+    if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = FitOnDisplay(size, {usable.w, usable.h});
+
     constexpr std::string_view kNoGl = "The graphics driver does not offer OpenGL ES 3.0";
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) Fail(kNoGl);
     _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail(kNoGl);

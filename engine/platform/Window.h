@@ -14,9 +14,10 @@ class Window {
 public:
     struct Options {
         std::string title;
+        /// On a display too small for it, the window opens smaller, in the same shape.
         int width = 1280;
         int height = 720;
-        /// Draws with no display, at a fixed size.
+        /// Draws with no display, at exactly the size given.
         bool offscreen = false;
     };
 

@@ -9,7 +9,8 @@ namespace Kestrin {
 class UIState;
 }
 
-/// The tabs of the help popup. Each stays hidden until its tutorial has been seen.
+/// The tabs of the help popup. Each stays hidden until its tutorial has been seen, and the row of them shows only when
+/// it offers a choice: a lone tab would only look like a button that does nothing.
 class GameInfoPopupController final : public engine::Behaviour {
 public:
     struct Tab {
@@ -25,4 +26,11 @@ public:
 
     void UnlockTab(const std::shared_ptr<Kestrin::UIState>& state);
     void UnlockAllTabs();
+
+private:
+    void OnEnable() override { ShowTabsIfAChoice(); }
+    void ShowTabsIfAChoice();
+
+    /// The row that holds the tabs.
+    engine::Ref<engine::Object> _tabStrip;
 };

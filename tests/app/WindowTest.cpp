@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Settings.h"
@@ -105,6 +106,26 @@ TEST(RealWindow, AnswersMouseKeysResizingAndFocusThenSavesOnQuitting) {
     EXPECT_EQ(Log::ErrorCount(), 0);
     Settings::Open(data.Path());
     EXPECT_EQ(Settings::GetString("visit"), "done");
+}
+
+TEST(RealWindow, OpensInFullOnADisplayThatHasRoomAndSmallerInTheSameShapeOnOneThatHasNot) {
+    const glm::ivec2 asked{1280, 720};
+    for (const glm::ivec2 display : {glm::ivec2(1920, 1080), {1024, 600}, {1280, 720}, {800, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.x, display.y));
+        const test::VirtualDisplay server(fmt::format("-screen 0 {}x{}x24", display.x, display.y));
+        const Window window({.title = "Fitting", .width = asked.x, .height = asked.y});
+        const glm::ivec2 size = Screen::PixelSize();
+        EXPECT_EQ(Screen::PixelOrigin(), glm::ivec2(0));
+        if (display.x > asked.x && display.y > asked.y) {
+            EXPECT_EQ(size, asked);
+            continue;
+        }
+        // Room is left for the frame, and most of the display is used.
+        EXPECT_LT(size.x, display.x);
+        EXPECT_LT(size.y, display.y);
+        EXPECT_GT(std::max(float(size.x) / float(display.x), float(size.y) / float(display.y)), 0.85f);
+        EXPECT_NEAR(float(size.x) / float(size.y), 16.0f / 9, 0.01f);
+    }
 }
 
 }  // namespace

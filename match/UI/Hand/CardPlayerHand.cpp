@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/events/BoxCollider2D.h"
 #include "match/Cards/CardScriptable.h"
 #include "match/Flow/MatchManager.h"
 #include "match/UI/Cards/CardDisplay.h"
+
+void CardPlayerHand::Describe(engine::Type<CardPlayerHand>& type) {
+    type.Field("_unaffordable", &CardPlayerHand::_unaffordable);
+}
 
 void CardPlayerHand::OnEnable() {
     if (_scriptable) CardVisuals().DisplayCard(_scriptable);
@@ -20,6 +25,14 @@ void CardPlayerHand::OnEnergyUpdate(int /*energy*/, PlayerType side) {
 
 void CardPlayerHand::OnLateFrame() {
     if (std::exchange(_hasEnergyChanged, false) && _scriptable) CardVisuals().DisplayCard(_scriptable);
+    ShowWhetherAffordable();
+}
+
+// Costs and energy change in many ways, some unannounced, so the look is checked every frame.
+void CardPlayerHand::ShowWhetherAffordable() {
+    if (!_unaffordable) return;
+    const bool isOutOfReach = _scriptable && MatchManager::HasInstance() && !CanSelectCard();
+    if (_unaffordable->IsEnabled() != isOutOfReach) _unaffordable->SetEnabled(isOutOfReach);
 }
 
 void CardPlayerHand::OnCardModified(const CardPtr& card, CardVariableAttributes, CardModifyType, int) {

@@ -6,13 +6,17 @@
 
 namespace engine {
 class BoxCollider2D;
-}
+class CanvasGroup;
+}  // namespace engine
 
 class CardDisplay;
 
-/// The view of a card in the player's hand or on the player's board.
+/// The view of a card in the player's hand or on the player's board. A card in the hand that the player cannot pay
+/// for looks out of reach.
 class CardPlayerHand final : public engine::Behaviour {
 public:
+    static void Describe(engine::Type<CardPlayerHand>& type);
+
     /// It lies on the board, or is being dragged from there.
     bool IsPlaced = false;
     bool IsBeingDragged = false;
@@ -36,7 +40,10 @@ private:
     void OnLateFrame() override;
     void OnEnergyUpdate(int energy, PlayerType side);
     void OnCardModified(const CardPtr& card, CardVariableAttributes attribute, CardModifyType type, int value);
+    void ShowWhetherAffordable();
 
+    /// Switched on while the card cannot be paid for.
+    engine::Ref<engine::CanvasGroup> _unaffordable;
     CardPtr _scriptable;
     bool _hasEnergyChanged = false;
 };

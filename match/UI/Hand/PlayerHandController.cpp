@@ -66,6 +66,7 @@ void PlayerHandController::Describe(engine::Type<PlayerHandController>& type) {
     type.Field("_boardRectTransform", &Self::_boardRectTransform).Required();
     type.Field("_boardScroll", &Self::_boardScroll).Required();
     type.Field("State", &Self::State).Required();
+    type.Field("onDropRefused", &Self::onDropRefused);
 }
 
 void PlayerHandController::OnCreate() {
@@ -306,6 +307,9 @@ void PlayerHandController::EndDrag(bool dropped) {
     CardPlayerHand& view = *_lastDraggedCard;
     _isDroppingCard = true;
     const bool endsOnBoard = dropped && _isAboveAddCard;
+    // Over the board, only the cost keeps a card from being played.
+    const bool isRefused = dropped && !endsOnBoard && !view.IsPlaced && IsInDropArea(_screenDragPosition);
+    const CardPtr card = view.Scriptable();
     if (endsOnBoard) {
         _selectedCard = view;
         view.IsPlaced ? PlaceCard() : view.SelectCard();
@@ -314,6 +318,7 @@ void PlayerHandController::EndDrag(bool dropped) {
         ReturnToHand(view);
     }
     FinishDrag(endsOnBoard ? CardPlacement::Board : CardPlacement::Hand);
+    if (isRefused) onDropRefused.Raise(card);
     _isDroppingCard = false;
 }
 

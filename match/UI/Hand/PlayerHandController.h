@@ -38,6 +38,8 @@ public:
     float dragDelay = 0.2f;
     /// The card detail, which a tap opens.
     std::shared_ptr<Kestrin::UIState> State;
+    /// Raised when a card is dropped on the board that the player cannot pay for, and goes back to the hand.
+    engine::Event<CardPtr> onDropRefused;
 
     static void Describe(engine::Type<PlayerHandController>& type);
 

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class Animator;
+class AudioClip;
 class Button;
 class Image;
+class Label;
 }  // namespace engine
 
-/// Lets the player end the play moment early. Its ring shows the time that is left.
+/// Lets the player end the play moment early. Its ring and its number show the time that is left, and in the last
+/// seconds it warns: its animator's flag "Warning" is set, and each second ticks.
 class UIEndTurnButton final : public engine::Behaviour {
 public:
     static void Describe(engine::Type<UIEndTurnButton>& type);
@@ -29,6 +35,13 @@ private:
 
     engine::Ref<engine::Button> _endTurnButton;
     engine::Ref<engine::Image> _targetFillAmount;
+    /// The whole seconds that are left, rounded up.
+    engine::Ref<engine::Label> _secondsLeft;
+    /// From this many seconds left, it warns.
+    float _warningSeconds = 5;
+    engine::Ref<engine::Animator> _animator;
+    std::shared_ptr<engine::AudioClip> _tick;
+    int _shownSeconds = -1;
     bool _preventClick = false;
     bool _isCountingDown = false;
 };

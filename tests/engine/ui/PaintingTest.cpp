@@ -52,6 +52,9 @@ TEST_F(PaintingTest, ImagesShowWhatTheirFieldsSay) {
          {{{-80, 100}, kWhite}, {{-100, 80}, kBlack}, {{10, 100}, kBlack}, {{80, -100}, kBlack}}},
         {R"(><CanvasGroup alpha="0.5"/><Object size="99"><CanvasGroup alpha="0.8"/><Image/></Object>)",
          {{{0, 0}, {102, 102, 102, 255}}}},
+        {R"(><CanvasGroup tint="#808080"/><Object size="99"><CanvasGroup tint="#FF8000"/><Image/></Object>)",
+         {{{0, 0}, {128, 64, 0, 255}}}},
+        {R"(><CanvasGroup greyscale="true"/><Image color="#00FF00"/>)", {{{0, 0}, {150, 150, 150, 255}}}},
         {R"(><Clip/><Object size="999" rotation="0 0 45"><Image sprite="pictures/quarters"/></Object>)",
          {{{-190, 0}, kRed}, {{-210, 0}, kBlack}, {{0, 190}, kGreen}, {{0, 210}, kBlack}}},
         {R"(><Canvas overrideSorting="true" sortingOrder="1"/><Image color="#FF0000"/>

@@ -52,7 +52,9 @@ TEST_F(Tutorials, EachShowsOnceEvenAcrossARestartAndUnlocksItsTab) {
         EXPECT_FALSE(IsPressable("PlayButton"));
         Go("TutorialDoneButton");
         Go("HelpButton");
-        EXPECT_THAT(Tabs(), ElementsAre("WelcomeTab"));
+        // One tab would be no choice, and only look like a button that does nothing.
+        EXPECT_FALSE(Shows("Topics"));
+        EXPECT_THAT(Pressable(), ElementsAre("HelpCloseButton"));
         Go("HelpCloseButton");
         Go("CollectionButton");
         EXPECT_EQ(PageOf("Tutorial"), "Build your deck");

@@ -10,6 +10,8 @@
 #include "game/OpenCardPackage/OpenPackageController.h"
 #include "game/OpenCardPackage/OpenPackageScreen.h"
 #include "game/Store/RandomCardPriceScriptable.h"
+#include "kestrin/UIState/UIState.h"
+#include "kestrin/UIState/UIStateController.h"
 #include "match/UI/Cards/CardDisplay.h"
 #include "tests/game/UI/DeckScreensTest.h"
 
@@ -44,6 +46,7 @@ protected:
     }
     void BuyAndLeave() {
         game->Tap("BuyCardButton");
+        game->Until("CollectButton");
         game->Tap("PackBackButton");
         game->Wait(0.6f);
     }
@@ -147,8 +150,8 @@ TEST_F(CardStore, ADoubleTapBuysOneCardHoweverItIsTimed) {
         game->Step(1 + gap);
         // Past the pointer, which needs frames of its own and is shut out once the pack covers the button.
         button.onClick.Raise();
-        game->Wait(0.5f);
-        Go("PackBackButton");
+        game->Until("CollectButton");
+        Go("CollectButton");
         ASSERT_THAT(Bought(), SizeIs(gap + 1)) << gap << " frames apart";
     }
 }
@@ -212,10 +215,29 @@ TEST_F(CardStore, EachPackIsAFreshOneThatRevealsTheCardBought) {
     }
 }
 
+TEST_F(CardStore, NothingLeadsAwayFromThePackUntilItsCardIsShown) {
+    OpenStore();
+    game->Tap("BuyCardButton");
+    game->Until("PackOpening");
+    const CardDisplay& prize = Scenes::Find("Prize/Card", Include::Inactive)->Require<CardDisplay>();
+    int frames = 0;
+    for (; !prize.CurrentCard(); ++frames) {
+        ASSERT_THAT(Pressable(), IsEmpty()) << frames << " frames into the opening";
+        game->Step();
+    }
+    EXPECT_GT(frames, 60);
+    game->Until([] { return Pressable().size() == 2; }, "the ways out");
+    EXPECT_THAT(Pressable(), UnorderedElementsAre("PackBackButton", "CollectButton"));
+}
+
 TEST_F(CardStore, LeavingEarlyKeepsTheCardAndNeverRevealsIt) {
     OpenStore();
-    BuyAndLeave();
+    game->Tap("BuyCardButton");
+    game->Until("PackOpening");
+    // Nothing on the screen leaves this early, but the screen still goes when another state takes its place.
+    Kestrin::UIStateController::Service->SetState(Assets::Load<Kestrin::UIState>("states/MainMenu"), true);
     game->Wait(4);
+    EXPECT_FALSE(Shows("PackOpening"));
     EXPECT_THAT(Bought(), SizeIs(1));
     EXPECT_THAT(Scenes::FindAll<OpenPackageController>(Include::Inactive), IsEmpty());
     EXPECT_EQ(Scenes::Find("Prize/Card", Include::Inactive)->Require<CardDisplay>().CurrentCard(), nullptr);

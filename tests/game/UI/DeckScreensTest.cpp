@@ -62,6 +62,14 @@ bool DeckScreensTest::IsPressable(const std::string& name) {
     return Sight::IsPressable(Showing(name));
 }
 
+DeckScreensTest::Names DeckScreensTest::Pressable() {
+    Names names;
+    for (Object* object : Sight::PointerListeners()) {
+        if (Sight::IsPressable(*object)) names.push_back(object->Name());
+    }
+    return names;
+}
+
 int DeckScreensTest::Playing(const std::string& sound) {
     const auto clip = Assets::Load<AudioClip>("sounds/" + sound);
     int count = 0;

@@ -33,6 +33,8 @@ protected:
     static engine::Object& Showing(const std::string& name);
     static bool IsOn(const std::string& toggle);
     static bool IsPressable(const std::string& name);
+    /// The names of everything that a finger could press right now.
+    static Names Pressable();
     /// How many copies of that sound are playing.
     static int Playing(const std::string& sound);
 

@@ -251,6 +251,31 @@ TEST_F(MatchHud, TheReadoutsFollowThePlayerAloneAndTheRingTheCountdown) {
     EXPECT_NEAR(Part("EndTurn/EndTurnButton/TimeLeft").Require<Image>().fillAmount, 0.5, 0.01);
 }
 
+TEST_F(MatchHud, TheCountdownSaysTheWholeSecondsLeftAndWarnsAndTicksInTheLastFive) {
+    Begin(R"(timerSeconds="10")");
+    ShowScreen("play-controls");
+    Part("EndTurn").SetActive(true);
+    const Image& ring = Part("EndTurn/EndTurnButton/TimeLeft").Require<Image>();
+    const Color calm = ring.color;
+    const auto isTicking = [] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [](const auto& source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Name() == "clock-tick";
+        });
+    };
+
+    Kestrin::UIStateController::Service->ChangeUIStateEvent.Raise(Match().playerBoardUIState);
+    std::string shown;
+    int ticks = 0;
+    for (bool wasTicking = false; Match().IsPlayMoment(); Step()) {
+        const std::string seconds = Text("EndTurn/EndTurnButton/Clock/Seconds") + (ring.color != calm ? "!" : "");
+        if (!shown.ends_with(" " + seconds)) shown += " " + seconds;
+        ticks += !wasTicking && isTicking();
+        wasTicking = isTicking();
+    }
+    EXPECT_EQ(shown, " 10 9 8 7 6 5! 4! 3! 2! 1! 0");
+    EXPECT_EQ(ticks, 5);
+}
+
 TEST_F(MatchHud, TheEndTurnButtonEndsThePlayMomentUnlessItIsPrevented) {
     for (const bool isPrevented : {true, false}) {
         Begin();

@@ -1,7 +1,10 @@
+#include "core/Localize/TextLocalization.h"
 #include "core/Settings/SettingsController.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/UiTree.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/BoxCollider2D.h"
 #include "match/UI/Cards/CardDisplay.h"
@@ -91,6 +94,72 @@ TEST_F(PlayerHand, PlaysOnlyAnAffordableCardThatIsDroppedOnTheBoard) {
     // On a slow frame, a whole flick is one move.
     test::Drag(At("a"), OnBoard(), 1);
     EXPECT_EQ(Shown(), "c d | b a");
+}
+
+TEST_F(PlayerHand, GreysTheCardsInTheHandThatCannotBePaidForWhateverChangesTheirCostOrTheEnergy) {
+    SitDown(Lettered(4), 2);
+    const auto greyed = [] {
+        std::string names;
+        for (const auto& view : Table().GetHandCards()) {
+            if (engine::UiTree::PlacementOf(*view->Owner().Find("Face/Art")).isGreyed)
+                names += view->Scriptable()->cardName;
+        }
+        for (const auto& view : Table().GetBoardCards()) {
+            if (engine::UiTree::PlacementOf(*view->Owner().Find("Face/Art")).isGreyed)
+                names += "|" + view->Scriptable()->cardName;
+        }
+        return names;
+    };
+    EXPECT_EQ(greyed(), "cd");
+    Play("a");
+    EXPECT_EQ(greyed(), "bcd");
+    ViewOf("b").Scriptable()->AddModifier(CardVariableAttributes::Energy, CardModifyType::Buff, 1);
+    Step();
+    EXPECT_EQ(greyed(), "cd");
+    Carry("a", kNowhere);
+    Drop();
+    EXPECT_EQ(greyed(), "cd");
+}
+
+TEST_F(PlayerHand, SaysWhyACardDroppedOnTheBoardWentBackAndSaysNothingOtherwise) {
+    Localize::TextLocalization::SelectLanguage("en");
+    SitDown(Lettered(4), 2);
+    const engine::Object& notice = Find("RefusedCard/Notice");
+    const auto says = [&] {
+        return notice.IsActiveInHierarchy() ? Find("RefusedCard/Notice/Label").Require<engine::Label>().Text() : "";
+    };
+
+    Carry("d", kNowhere);
+    Drop();
+    Play("a");
+    EXPECT_EQ(says(), "");
+
+    Carry("c", OnBoard());
+    Drop();
+    EXPECT_EQ(Shown(), "b c d | a");
+    EXPECT_THAT(says(), testing::AllOf(testing::HasSubstr("costs 3"), testing::HasSubstr("you have\u00a01")));
+    Wait(2);
+    Carry("d", OnBoard());
+    Drop();
+    EXPECT_THAT(says(), testing::HasSubstr("costs 4"));
+    Wait(2);
+    EXPECT_NE(says(), "") << "the second card's notice lasts its own time";
+    Wait(1);
+    EXPECT_EQ(says(), "");
+}
+
+TEST_F(PlayerHand, TheNoticeOfARefusedCardFitsInEveryLanguageOnTheNarrowestScreen) {
+    using Localize::TextLocalization;
+    engine::Screen::SetPixelSize(1024, 768);
+    SitDown({Card("costly", 10, 5)}, 9);
+    for (const std::string& language : TextLocalization::AvailableLanguages) {
+        TextLocalization::SelectLanguage(language);
+        Carry("costly", OnBoard());
+        Drop();
+        engine::Canvas::ForceUpdate();
+        const engine::Label& label = Find("RefusedCard/Notice/Label").Require<engine::Label>();
+        EXPECT_FALSE(label.Overflows() || label.HasMissingGlyph()) << language << ": " << label.Text();
+    }
 }
 
 TEST_F(PlayerHand, TakesBackOnlyTheLastCard) {
