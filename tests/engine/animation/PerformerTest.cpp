@@ -124,8 +124,8 @@ TEST_F(PerformerTest, EveryTrickFitsItsCardJoinsTheKickoffAndKeepsTheBallAboveTh
     EXPECT_GE(tricks, 18);
 }
 
-// A foot that bears weight is planted: it may turn and roll on the floor, but its ankle stays put over it. A foot that
-// only brushes the floor, or taps it, bears none.
+// A foot that bears weight is planted, in the tricks and in every other clip of the body: it may turn and roll on the
+// floor, but its ankle stays put over it. A foot that only brushes the floor, or taps it, bears none.
 TEST_F(PerformerTest, AFootThatBearsWeightStaysWhereItStands) {
     // The slide is the trick.
     const std::set<std::string> slidesOnPurpose = {"moonwalk"};
@@ -134,8 +134,15 @@ TEST_F(PerformerTest, AFootThatBearsWeightStaysWhereItStands) {
     constexpr float kLeastStand = 0.1f;
     constexpr float kSlide = 0.01f;
 
-    for (const auto& file : std::filesystem::directory_iterator(test::SourceFolder() + "/assets/tricks")) {
-        const auto trick = Assets::Load<AnimationClip>("tricks/" + file.path().stem().string());
+    std::vector<std::shared_ptr<AnimationClip>> clips;
+    for (const std::string folder : {"tricks", "performers/motion"}) {
+        for (const auto& file : std::filesystem::directory_iterator(test::SourceFolder() + "/assets/" + folder)) {
+            // Beside the body's own clips lies the graph that plays them.
+            if (file.path().stem() == "graph") continue;
+            clips.push_back(Assets::Load<AnimationClip>(folder + "/" + file.path().stem().string()));
+        }
+    }
+    for (const auto& trick : clips) {
         if (slidesOnPurpose.contains(trick->Name())) continue;
         for (const char* foot : {"FootL", "FootR"}) {
             // The ankle over the floor at each frame of one stretch on it.
