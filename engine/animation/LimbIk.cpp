@@ -35,17 +35,28 @@ void LimbIk::Describe(Type<LimbIk>& type) {
     type.Field("pointsForward", &LimbIk::_pointsForward);
     type.Field("swivel", &LimbIk::_swivel);
     type.Field("turnsEnd", &LimbIk::_turnsEnd);
+    type.Field("planted", &LimbIk::_planted).Min(0).Max(1);
 }
 
 void LimbIk::OnLoaded() {
     if (!_end->Find("../../..")) throw std::invalid_argument("the end needs two bones and a body above it");
 }
 
+LimbIk::Place LimbIk::TargetBelow(const Object& root) const {
+    const Place carried{MatrixBelow(root, Owner())[3], RotationBelow(root, Owner())};
+    if (_planted <= 0) return carried;
+    const Place planted{Owner().position, Owner().rotation};
+    if (_planted >= 1) return planted;
+    return {glm::mix(carried.position, planted.position, _planted),
+            glm::slerp(carried.rotation, planted.rotation, _planted)};
+}
+
 void LimbIk::Solve(const Object& root) const {
     if (!_end) return;
     Object& lower = *_end->Parent();
     Object& upper = *lower.Parent();
-    const Vec3 target = glm::inverse(MatrixBelow(root, *upper.Parent())) * MatrixBelow(root, Owner())[3];
+    const Place goal = TargetBelow(root);
+    const Vec3 target = glm::inverse(MatrixBelow(root, *upper.Parent())) * Vec4(goal.position, 1);
     const Vec3 way = target - upper.position;
     const float distance = glm::length(way);
     if (!(distance > kTiny)) return;
@@ -58,7 +69,7 @@ void LimbIk::Solve(const Object& root) const {
     upper.rotation =
         Quat(kDown, way / distance) * glm::angleAxis(glm::radians(_swivel), -kDown) * glm::angleAxis(atStart, hinge);
     lower.rotation = glm::angleAxis(-atJoint, hinge);
-    if (_turnsEnd) _end->rotation = glm::inverse(RotationBelow(root, lower)) * RotationBelow(root, Owner());
+    if (_turnsEnd) _end->rotation = glm::inverse(RotationBelow(root, lower)) * goal.rotation;
 }
 
 }  // namespace engine

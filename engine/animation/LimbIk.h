@@ -14,6 +14,13 @@ public:
     void Solve(const Object& root) const;
 
 private:
+    struct Place {
+        Vec3 position;
+        Quat rotation;
+    };
+    /// Where the end is to be, in the space of `root`.
+    Place TargetBelow(const Object& root) const;
+
     void OnLoaded() override;
 
     Ref<Object> _end;
@@ -23,6 +30,9 @@ private:
     float _swivel = 0;
     /// Whether the end bone also takes the target's rotation.
     bool _turnsEnd = false;
+    /// From 0 to 1: how far the target's position and rotation are read in the space of the root rather than in that of
+    /// its parent. At 1 a foot keyed on the floor stays there while the body turns and shifts above it.
+    float _planted = 0;
 };
 
 /// From the object's space to that of `root`, which is above it or the object itself. Unlike a way through the world,

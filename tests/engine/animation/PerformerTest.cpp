@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <set>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/OverrideGraph.h"
@@ -46,6 +49,27 @@ TEST_F(PerformerTest, LimbsReachTheirTargetsAndBendTheRightWay) {
 
     animator.Sample(reach, 1);
     EXPECT_THAT(At("FootR"), IsAt(Vec3(3.11f, 0.69f, 0.59f))) << "out of reach, the leg is straight";
+}
+
+TEST_F(PerformerTest, APlantedFootKeepsToTheFloorWhileTheBodyTurnsAboveIt) {
+    WriteAsset("pivot.xml", R"(<AnimationClip>
+        <Track path="#Body" field="position" keys="0: 0 0.66 0"/>
+        <Track path="#Body" field="rotation" keys="0: 0 0 0, 1: 0 60 0"/>
+        <Track path="#FootTargetL" field="position" keys="0: -0.13 0.1 -0.02"/>
+        <Track path="#FootTargetL" field="rotation" keys="0: 0 30 0"/>
+        <Track path="#FootTargetL" field="LimbIk.planted" keys="0: 1, 1: 1, 2: 0.5"/>
+        <Track path="#FootTargetR" field="position" keys="0: 0.15 0.14 0"/>
+      </AnimationClip>)");
+    const auto pivot = Assets::Load<AnimationClip>("pivot");
+    body.position = {3, 0, 0};
+    animator.Sample(pivot, 1);
+    EXPECT_THAT(At("FootL"), IsAt(Vec3(2.87f, 0.1f, -0.02f)));
+    EXPECT_NEAR(ToEuler(parts["FootL"]->WorldRotation()).y, 30, 0.1);
+    EXPECT_THAT(At("FootR"), IsAt(Vec3(3.075f, 0.1f, -0.1299f))) << "the other is carried round";
+
+    animator.Sample(pivot, 2);
+    EXPECT_THAT(At("FootL"), IsAt(Vec3(2.8939f, 0.08f, 0.0413f))) << "halfway to where it would be carried";
+    EXPECT_NEAR(ToEuler(parts["FootL"]->WorldRotation()).y, 60, 0.1);
 }
 
 TEST_F(PerformerTest, TheBallFliesToWhereThePosedFootWillBeAndRidesOnIt) {
@@ -98,6 +122,55 @@ TEST_F(PerformerTest, EveryTrickFitsItsCardJoinsTheKickoffAndKeepsTheBallAboveTh
         }
     }
     EXPECT_GE(tricks, 18);
+}
+
+// A foot that bears weight is planted, in the tricks and in every other clip of the body: it may turn and roll on the
+// floor, but its ankle stays put over it. A foot that only brushes the floor, or taps it, bears none.
+TEST_F(PerformerTest, AFootThatBearsWeightStaysWhereItStands) {
+    // The slide is the trick.
+    const std::set<std::string> slidesOnPurpose = {"moonwalk"};
+    // A planted ankle is 0.1 above the floor. Within 2 cm of that the foot is down, so it lands and lifts straight.
+    constexpr float kOnTheFloor = 0.12f;
+    constexpr float kLeastStand = 0.1f;
+    constexpr float kSlide = 0.01f;
+
+    std::vector<std::shared_ptr<AnimationClip>> clips;
+    for (const std::string folder : {"tricks", "performers/motion"}) {
+        for (const auto& file : std::filesystem::directory_iterator(test::SourceFolder() + "/assets/" + folder)) {
+            // Beside the body's own clips lies the graph that plays them.
+            if (file.path().stem() == "graph") continue;
+            clips.push_back(Assets::Load<AnimationClip>(folder + "/" + file.path().stem().string()));
+        }
+    }
+    for (const auto& trick : clips) {
+        if (slidesOnPurpose.contains(trick->Name())) continue;
+        for (const char* foot : {"FootL", "FootR"}) {
+            // The ankle over the floor at each frame of one stretch on it.
+            std::vector<Vec2> stand;
+            float since = 0;
+            const auto judge = [&](float until) {
+                if (until - since >= kLeastStand) {
+                    float slide = 0;
+                    for (const Vec2 at : stand) slide = std::max(slide, glm::distance(at, stand.front()));
+                    EXPECT_LE(slide, kSlide) << fmt::format("{}: {} slides {:.1f} cm between {:.2f} s and {:.2f} s",
+                                                            trick->Name(), foot, slide * 100, since, until);
+                }
+                stand.clear();
+            };
+            for (int frame = 0; frame * kFrame <= trick->Length() + kFrame / 2; ++frame) {
+                const float time = frame * kFrame;
+                animator.Sample(trick, time);
+                const Vec3 at = At(foot);
+                if (at.y > kOnTheFloor) {
+                    if (!stand.empty()) judge(time);
+                    continue;
+                }
+                if (stand.empty()) since = time;
+                stand.emplace_back(at.x, at.z);
+            }
+            if (!stand.empty()) judge(trick->Length());
+        }
+    }
 }
 
 TEST_F(PerformerTest, TheGraphAlwaysFindsItsWayBack) {
