@@ -60,6 +60,9 @@ TEST_F(DamagedProgress, AnUnreadableRecordIsNamedReportedAndLeftAlone) {
             InEarlierRun([&] {
                 Start().Wait(1);
                 EXPECT_EQ(TextOf("UnreadableProgress/Window/Message"), kUnreadable);
+                EXPECT_EQ(TextOf("UnreadableProgress/Window/Record"),
+                          "The damaged record is " + key + ", in this file:");
+                EXPECT_EQ(TextOf("UnreadableProgress/Window/File"), data->Path() + "/settings.db");
                 EXPECT_THAT(TakeErrors(), Contains(HasSubstr(key)));
 
                 const bool isPlayable = key == "UserStatsData" || key == "CampaignData";
