@@ -89,7 +89,7 @@ TEST_F(Executable, SaysWhatBrokeAndWhereInAMessageBoxWhenNobodyReadsTheLog) {
     const test::VirtualDisplay display;
     const auto [exitCode, output] = test::RunInShell(fmt::format(
         "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' setsid '{}/bin/trickdeck' "
-        "2>'{}' >/dev/null & game=$!; for i in $(seq 600); do "
+        "2>'{}' >/dev/null & game=$!; for i in $(seq 600); do kill -0 $game || break; "
         "for w in $(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Trickdeck\": .*/\\1/p'); do "
         "xprop -id $w _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo shown && break 2; done; sleep 0.2; "
         "done; "
