@@ -3,6 +3,7 @@
 #include "core/Types.h"
 #include "engine/Types.h"
 #include "game/Startup/GameInitializer.h"
+#include "game/Startup/StopMessage.h"
 #include "game/Startup/StoreErrorScreen.h"
 #include "game/Types.h"
 #include "kestrin/Types.h"
@@ -26,5 +27,6 @@ engine::GameSetup Trickdeck() {
             .registerTypes = RegisterAllTypes,
             .firstScene = "Startup",
             .startUp = GameInitializer::Initialize,
-            .explainStoreError = StoreErrorScreen::Open};
+            .explainStoreError = StoreErrorScreen::Open,
+            .explainStop = StopMessage::Words};
 }

@@ -44,6 +44,7 @@
 #include "game/UI/Decks/DeckErrorTextLocalize.h"
 #include "game/UI/Decks/DeckSelectionPopUp.h"
 #include "game/UI/Decks/ToggleIcon.h"
+#include "game/UI/MissingCardsNotice.h"
 #include "game/UI/SaveFailureNotice.h"
 #include "game/_OLD_Scripts/Characters/CharacterSelector.h"
 #include "game/_OLD_Scripts/Collection/PlayerCollection.h"
@@ -90,6 +91,7 @@ void RegisterTypes() {
     RegisterType<InitialSaveScriptable>();
     RegisterType<InitialSettingsController>();
     RegisterType<InitializeVariables>();
+    RegisterType<MissingCardsNotice>();
     RegisterType<RemoteRandomCardController>();
     RegisterType<SaveFailureNotice>();
     RegisterType<StartupScreen>();

@@ -22,13 +22,15 @@ struct Store {
     std::shared_ptr<ISaveController> saveController;
     std::shared_ptr<ILoadController> loadController;
 
-    /// Guards the three tables. Back ends are called, and results handed out, outside it.
+    /// Guards the four tables. Back ends are called, and results handed out, outside it.
     std::mutex mutex;
     /// Null for a key whose load found nothing.
     std::map<std::string, Record> cache;
     InFlight loadCache;
     /// New records whose first save is under way.
     InFlight creations;
+    /// Of each key, the stored form of the record as it was last read or written.
+    std::map<std::string, std::string> storedForms;
 };
 
 Store& TheStore() {
@@ -66,6 +68,22 @@ void SaveOnCache(const std::string& key, Record record) {
 void InvalidateCacheKey(const std::string& key) {
     const std::lock_guard lock(TheStore().mutex);
     TheStore().cache.erase(key);
+    TheStore().storedForms.erase(key);
+}
+
+void RememberStoredForm(const std::string& key, std::optional<std::string> form) {
+    const std::lock_guard lock(TheStore().mutex);
+    if (form) {
+        TheStore().storedForms[key] = std::move(*form);
+    } else {
+        TheStore().storedForms.erase(key);
+    }
+}
+
+bool IsStoredForm(const std::string& key, const std::string& form) {
+    const std::lock_guard lock(TheStore().mutex);
+    const auto stored = TheStore().storedForms.find(key);
+    return stored != TheStore().storedForms.end() && stored->second == form;
 }
 
 /// A request's part in work that runs only once for each key.
@@ -82,8 +100,20 @@ Share JoinOrRegister(InFlight& table, const std::string& key) {
     return {entry->second, isFirst ? std::optional(source) : std::nullopt};
 }
 
+Task<std::optional<std::string>> FormOf(RecordType type, Record record) {
+    if (!record) co_return std::nullopt;
+    try {
+        co_return co_await type.Serialize(*record);
+    } catch (const std::exception&) {
+        // Then its next save is written whatever it holds.
+        co_return std::nullopt;
+    }
+}
+
 Task<Record> ReadBackend(RecordType type, std::string key) {
-    co_return co_await TheStore().loadController->Load(type, std::move(key));
+    Record record = co_await TheStore().loadController->Load(type, key);
+    RememberStoredForm(key, co_await FormOf(type, record));
+    co_return record;
 }
 
 /// Takes finished work off its table and caches its record in one step, so the key is never in neither.
@@ -164,13 +194,19 @@ Task<> DataManager::SaveRecord(RecordType type, std::string key, std::shared_ptr
     }
     if (!data) throw ArgumentException("[DataManager/Save] Invalid data for saving. Data must not be null");
     co_await TheStore().initTask.GetTask();
+    // A record that did not change is not written again, so that what was stored stays exactly as it was.
+    std::string form;
+    bool isUnchanged = false;
     try {
-        co_await TheStore().saveController->Save(type, key, data);
+        form = co_await type.Serialize(*data);
+        isUnchanged = IsStoredForm(key, form);
+        if (!isUnchanged) co_await TheStore().saveController->Save(type, key, data);
     } catch (...) {
         InvalidateCacheKey(key);
         throw;
     }
     SaveOnCache(key, data);
+    if (!isUnchanged) RememberStoredForm(key, std::move(form));
 }
 
 Record DataManager::CachedRecord(RecordType type, const std::string& key) {

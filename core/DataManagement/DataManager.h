@@ -46,7 +46,8 @@ public:
         return Load<T>(GetTypeKey<T>(), ignoreCache);
     }
 
-    /// Stores the record as it is now. After a failure the next load reads the storage again.
+    /// Stores the record as it is now; one that is as it was last read or stored is left alone. After a failure the
+    /// next load reads the storage again.
     template <class T>
     static engine::Task<> Save(std::string key, std::shared_ptr<T> data) {
         return SaveRecord(RecordType::Of<T>(), std::move(key), std::move(data));

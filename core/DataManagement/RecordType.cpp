@@ -1,7 +1,5 @@
 #include "core/DataManagement/RecordType.h"
 
-#include <fmt/core.h>
-
 #include "core/Exceptions.h"
 #include "engine/base/Names.h"
 
@@ -13,6 +11,6 @@ engine::Task<Record> RecordType::Deserialize(RecordType type, std::string key, s
     try {
         co_return co_await type._deserialize(std::move(text));
     } catch (const std::exception& error) {
-        throw UnreadableRecordException(fmt::format("The stored record {} cannot be read: {}", key, error.what()));
+        throw UnreadableRecordException(key, error.what());
     }
 }

@@ -24,7 +24,7 @@ int GetCurrencyFromPlayerPrefs(const std::string& currencyCode) {
 void RequireReadableBalance(const std::string& currencyCode) {
     const std::string key = BalanceKey(currencyCode);
     if (!Settings::HasKey(key) || Settings::GetInt(key, -1) >= 0) return;
-    throw UnreadableRecordException(fmt::format("The stored record {} cannot be read: it is no balance", key));
+    throw UnreadableRecordException(key, "it is no balance");
 }
 
 bool CanModify(const std::string& currencyCode, int change) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,15 @@ void Refuse(const GameSetup& game, const StoreError& error) {
     });
 }
 
+/// SDL can show one with no video set up and no GL, so it also serves when the window could not be opened.
+void ExplainStop(const GameSetup& game, const std::string& reason) {
+    if (IsLogBeingRead()) return;
+    const std::string text = game.explainStop ? game.explainStop(reason) : reason;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, game.title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning("Cannot show why the game stopped: {}", SDL_GetError());
+    }
+}
+
 /// The store comes first, so that a second copy of the game gets no further than saying why.
 bool OpenStoreAndPlay(const GameSetup& game) {
     try {
@@ -97,7 +107,14 @@ bool OpenStoreAndPlay(const GameSetup& game) {
 
 int Application::Run(const GameSetup& game) {
     bool succeeded = false;
-    Log::Guard([&] { succeeded = OpenStoreAndPlay(game); });
+    std::exception_ptr stop;
+    try {
+        succeeded = OpenStoreAndPlay(game);
+    } catch (...) {
+        stop = std::current_exception();
+        Log::Exception(stop);
+    }
+    if (stop) Log::Guard([&] { ExplainStop(game, MessageOf(stop)); });
     AudioDevice::Close();
     Settings::Close();
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;

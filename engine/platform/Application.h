@@ -18,13 +18,16 @@ struct GameSetup {
     std::function<void()> startUp;
     /// Called in place of the first scene and `startUp` when the store cannot be opened, to show the player why.
     std::function<void(const StoreError&)> explainStoreError;
+    /// The words of the message box that says why the game stopped, around `reason`, which names what and where.
+    std::function<std::string(const std::string& reason)> explainStop;
 };
 
 /// The game as the player runs it: in a window, with sound, on the real clock.
 class Application {
 public:
     /// Plays until the window is closed or `Quit` is called, and answers the exit code.
-    /// What keeps the game from starting is logged in one line.
+    /// What keeps the game from starting, or ends it, is logged in one line. When nobody reads the log, a message box
+    /// says it too.
     static int Run(const GameSetup& game);
     /// Ends `Run` after this frame.
     static void Quit();

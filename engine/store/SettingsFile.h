@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +29,12 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void Connect();
+    /// A number that the file and each commit of its log carry, new at each start.
+    std::int32_t ReadMark();
+    void RequireOwnLayout();
+    void Remark();
+
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     bool Step(const Statement& statement);
@@ -37,6 +44,7 @@ private:
 
     std::string _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    std::int32_t _mark = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "core/DataManagement/IData.h"
 #include "core/DataManagement/Serializers/ISerializer.h"
 #include "engine/base/Guid.h"
+#include "game/SaveData/UnknownCards.h"
 #include "match/Cards/DeckScriptable.h"
 
 class PlayableCharacter;
@@ -36,4 +37,10 @@ public:
     std::vector<engine::Guid> newUnlocks;
     /// By character ID.
     std::map<std::string, DecksBySlot> customCharacterDecks;
+
+    /// What the stored lists held that the game does not know, kept for every later save: of `unlockedCards`, and of
+    /// each saved deck by character ID and slot, whatever deck takes that slot.
+    UnknownCards unknownUnlockedCards;
+    std::map<std::string, std::map<int, UnknownCards>> unknownDeckCards;
+    bool HasUnknownCards() const { return !unknownUnlockedCards.empty() || !unknownDeckCards.empty(); }
 };

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/data/Assets.h"
+#include "engine/platform/Device.h"
 #include "engine/store/Settings.h"
 #include "tests/app/Shell.h"
 #include "tests/support/Folders.h"
@@ -67,6 +69,35 @@ TEST_F(Executable, ExplainsAnUnusableStoreInAWindowWhenNobodyReadsTheLog) {
     EXPECT_THAT(output, HasSubstr("shown"));
     EXPECT_THAT(engine::ReadFile(log), testing::MatchesRegex("error: [^\n]*settings.db[^\n]*\n"));
     EXPECT_EQ(engine::ReadFile(store), damaged);
+}
+
+TEST_F(Executable, SaysWhatBrokeAndWhereInAMessageBoxWhenNobodyReadsTheLog) {
+    // The game as shipped, but for one scene that names a type nobody has.
+    namespace fs = std::filesystem;
+    const test::TemporaryFolder shipped;
+    fs::copy(test::SourceFolder() + "/assets", shipped.Path() + "/assets", fs::copy_options::recursive);
+    const std::string scene = shipped.Path() + "/assets/scenes/Startup.xml";
+    std::string text = engine::ReadFile(scene);
+    text.replace(text.find("<Scene>"), 7, "<Scene>\n<Object name=\"Broken\"><NoSuchPart/></Object>");
+    shipped.Write("assets/scenes/Startup.xml", text);
+    fs::create_directory(shipped.Path() + "/bin");
+    fs::copy(engine::Device::ExecutableFolder() + "/trickdeck", shipped.Path() + "/bin/trickdeck");
+    fs::create_directory_symlink(engine::Device::ExecutableFolder() + "/baked", shipped.Path() + "/bin/baked");
+
+    // The game goes in a process group of its own, since the box may be shown by a process of its own.
+    const std::string log = home.Path() + "/log";
+    const test::VirtualDisplay display;
+    const auto [exitCode, output] = test::RunInShell(fmt::format(
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' setsid '{}/bin/trickdeck' "
+        "2>'{}' >/dev/null & game=$!; for i in $(seq 600); do kill -0 $game || break; "
+        "for w in $(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Trickdeck\": .*/\\1/p'); do "
+        "xprop -id $w _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo shown && break 2; done; sleep 0.2; "
+        "done; "
+        "kill -9 -$game",
+        home.Path(), shipped.Path(), log));
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_THAT(output, HasSubstr("shown"));
+    EXPECT_THAT(engine::ReadFile(log), testing::MatchesRegex("error: [^\n]*Startup.xml[^\n]*NoSuchPart[^\n]*\n"));
 }
 
 TEST_F(Executable, StartsFromAnyFolderAndQuitsInGoodOrderWhenAskedTo) {

@@ -1,5 +1,7 @@
 #include "game/SaveData/CustomSerializers/CardListSerializationHelper.h"
 
+#include <algorithm>
+
 #include "core/DataManagement/Serializers/Json.h"
 #include "match/Cards/CardScriptable.h"
 #include "match/Cards/CardsDatabase.h"
@@ -8,26 +10,31 @@ void CardListSerializationHelper::SerializedCardsList::DescribeJson(JsonMembers<
     json.Member("cardGUIDs", &SerializedCardsList::cardGUIDs);
 }
 
-std::vector<std::string> CardListSerializationHelper::ToGUIDList(const CardList& cards) {
+std::vector<std::string> CardListSerializationHelper::ToGUIDList(const CardList& cards, const UnknownCards& unknown) {
     std::vector<std::string> ids;
-    ids.reserve(cards.size());
+    ids.reserve(cards.size() + unknown.size());
     for (const CardPtr& card : cards) ids.push_back(card->baseID().ToString());
+    // In the order of their places, so that a list that did not change is written as it was read.
+    for (const auto& [place, text] : unknown) ids.insert(ids.begin() + std::min(place, ids.size()), text);
     return ids;
 }
 
-CardList CardListSerializationHelper::FromGUIDList(const std::vector<std::string>& cardGUIDs) {
+CardList CardListSerializationHelper::FromGUIDList(const std::vector<std::string>& cardGUIDs, UnknownCards* unknown) {
     constexpr std::string_view kProblem = "[CardListSerializationHelper/FromJson] Error parsing deck from JSON:";
     CardList cards;
     cards.reserve(cardGUIDs.size());
-    for (const std::string& text : cardGUIDs) {
+    for (std::size_t place = 0; place < cardGUIDs.size(); ++place) {
+        const std::string& text = cardGUIDs[place];
         const std::optional<engine::Guid> id = engine::Guid::TryParse(text);
+        const bool isKnown = id && CardsDatabase::cardsByGUID().contains(*id);
         if (!id) {
             engine::Log::Error("{} {} is not a valid GUID", kProblem, text);
-        } else if (!CardsDatabase::cardsByGUID().contains(*id)) {
+        } else if (!isKnown) {
             engine::Log::Error("{} No card with baseID {} found", kProblem, text);
         } else {
             cards.push_back(CardsDatabase::cardsByGUID().at(*id)->CreateCopy());
         }
+        if (!isKnown && unknown) unknown->emplace_back(place, text);
     }
     return cards;
 }

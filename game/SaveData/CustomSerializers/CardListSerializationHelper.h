@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/SaveData/UnknownCards.h"
 #include "match/Cards/CardList.h"
 
 template <class T>
@@ -18,9 +19,11 @@ public:
         static void DescribeJson(JsonMembers<SerializedCardsList>& json);
     };
 
-    static std::vector<std::string> ToGUIDList(const CardList& cards);
-    /// A new copy of each card. A text that names no card is logged and skipped. Main thread only.
-    static CardList FromGUIDList(const std::vector<std::string>& cardGUIDs);
+    /// With the `unknown` identifiers put back where they were stored.
+    static std::vector<std::string> ToGUIDList(const CardList& cards, const UnknownCards& unknown = {});
+    /// A new copy of each card. A text that names no card is logged and skipped, and kept in `unknown` when given.
+    /// Main thread only.
+    static CardList FromGUIDList(const std::vector<std::string>& cardGUIDs, UnknownCards* unknown = nullptr);
 
     /// The list last written or read as a JSON document of its own.
     SerializedCardsList rewards;

@@ -27,16 +27,27 @@ const std::vector<std::string>& Require(const Identifiers& list, const std::stri
     return *list;
 }
 
+const UnknownCards& UnknownIn(const UserDeckBuildData& data, const std::string& character, int slot) {
+    static const UnknownCards kNone;
+    const auto decks = data.unknownDeckCards.find(character);
+    if (decks == data.unknownDeckCards.end()) return kNone;
+    const auto unknown = decks->second.find(slot);
+    return unknown == decks->second.end() ? kNone : unknown->second;
+}
+
 void Rebuild(const Document& document, UserDeckBuildData& data) {
     for (const auto& [character, savedDecks] : document.characterDecks) {
         UserDeckBuildData::DecksBySlot& decks = data.customCharacterDecks[character];
         for (const auto& [slot, saved] : savedDecks) {
             const auto deck = decks[slot] = std::make_shared<DeckScriptable>();
             deck->deckName = saved.deckName;
-            deck->cards = Cards::FromGUIDList(Require(saved.cardGUIDs, "cardGUIDs"));
+            UnknownCards unknown;
+            deck->cards = Cards::FromGUIDList(Require(saved.cardGUIDs, "cardGUIDs"), &unknown);
+            if (!unknown.empty()) data.unknownDeckCards[character][slot] = std::move(unknown);
         }
     }
-    data.unlockedCards = Cards::FromGUIDList(Require(document.unlockedCardGUIDs, "unlockedCardGUIDs"));
+    data.unlockedCards =
+        Cards::FromGUIDList(Require(document.unlockedCardGUIDs, "unlockedCardGUIDs"), &data.unknownUnlockedCards);
     for (const std::string& id : Require(document.newUnlocksGUIDs, "newUnlocksGUIDs")) {
         data.newUnlocks.push_back(engine::Guid::Parse(id));
     }
@@ -53,9 +64,11 @@ engine::Task<std::string> DeckBuildSerializer::Serialize(const UserDeckBuildData
     Document document;
     for (const auto& [character, decks] : data.customCharacterDecks) {
         auto& savedDecks = document.characterDecks[character];
-        for (const auto& [slot, deck] : decks) savedDecks[slot] = {deck->deckName, Cards::ToGUIDList(deck->cards)};
+        for (const auto& [slot, deck] : decks) {
+            savedDecks[slot] = {deck->deckName, Cards::ToGUIDList(deck->cards, UnknownIn(data, character, slot))};
+        }
     }
-    document.unlockedCardGUIDs = Cards::ToGUIDList(data.unlockedCards);
+    document.unlockedCardGUIDs = Cards::ToGUIDList(data.unlockedCards, data.unknownUnlockedCards);
     document.newUnlocksGUIDs.emplace();
     for (const engine::Guid& id : data.newUnlocks) document.newUnlocksGUIDs->push_back(id.ToString());
     return engine::Task<std::string>::FromResult(Json::ToText(document));

@@ -20,6 +20,7 @@ public:
     };
 
     engine::Task<std::string> Serialize(const UserDeckBuildData& data) override;
-    /// Cards that no longer exist are logged and left out. A missing list of cards faults the load.
+    /// Cards that the game does not know are logged and left out of play, and kept in the record to be written back.
+    /// A missing list of cards faults the load.
     engine::Task<std::shared_ptr<UserDeckBuildData>> Deserialize(std::string serialized) override;
 };

@@ -1,5 +1,9 @@
 #include "engine/store/Settings.h"
 
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include "engine/data/Assets.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullDisk.h"
@@ -7,6 +11,7 @@
 namespace {
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -90,6 +95,63 @@ TEST_F(SettingsTest, TheLogOfAKilledGameIsNotMergedIntoADamagedFile) {
     EXPECT_THROW(Restart(), StoreError);
     EXPECT_TRUE(ReadFile(file) == damaged);
     EXPECT_TRUE(ReadFile(file + "-wal") == log);
+}
+
+TEST_F(SettingsTest, ATableLaidOutOtherwiseIsRefusedAsDamagedAndLeftAsItIs) {
+    Settings::Close();
+    for (const std::string layout : {
+             "CREATE TABLE settings(value, key TEXT PRIMARY KEY)",
+             "CREATE TABLE settings(key TEXT PRIMARY KEY, value, note)",
+             "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT)",
+             "CREATE TABLE settings(key TEXT, value)",
+             "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+             "CREATE TRIGGER keep BEFORE DELETE ON settings BEGIN SELECT RAISE(IGNORE); END",
+         }) {
+        SCOPED_TRACE(layout);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        const std::string sql = layout + "; INSERT INTO settings(key, value) VALUES('Currency_SC', 50)";
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        const std::string foreign = ReadFile(file);
+
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<StoreError>(AllOf(HasSubstr(file), HasSubstr("laid out"))));
+        EXPECT_TRUE(ReadFile(file) == foreign);
+    }
+}
+
+TEST_F(SettingsTest, ALogLeftBesideABackupIsSetAsideAndTheBackupOpens) {
+    Settings::SetInt("coins", 10);
+    Step();
+    Settings::Close();
+    const std::string backup = ReadFile(file);
+    Restart();
+    Settings::SetInt("coins", 99);
+    Step();
+    // What a kill now would leave.
+    const std::string killed = ReadFile(file);
+    const std::string log = ReadFile(file + "-wal");
+    Settings::Close();
+
+    for (const bool isBackupPutBack : {false, true}) {
+        SCOPED_TRACE(isBackupPutBack);
+        folder.Write("data/settings.db", isBackupPutBack ? backup : killed);
+        folder.Write("data/settings.db-wal", log);
+        Restart();
+        EXPECT_EQ(Settings::GetInt("coins"), isBackupPutBack ? 10 : 99);
+        EXPECT_EQ(std::filesystem::exists(file + "-wal.foreign"), isBackupPutBack);
+        if (isBackupPutBack) {
+            EXPECT_TRUE(ReadFile(file + "-wal.foreign") == log);
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(file + "-wal.foreign")));
+        }
+        Settings::SetInt("coins", 5);
+        Step();
+        Restart();
+        EXPECT_EQ(Settings::GetInt("coins"), 5);
+        Settings::Close();
+    }
 }
 
 TEST_F(SettingsTest, OnAFullDiskWritesWaitInMemoryUntilThereIsRoom) {

@@ -101,14 +101,35 @@ TEST_F(SavedRecords, DecksAreStoredAsCardIdentifiers) {
     EXPECT_EQ(helper.Deserialize(helper.Serialize(deck->cards)).size(), 3U);
 }
 
-TEST_F(SavedRecords, UnknownCardsAreLeftOutAndTheRestLoads) {
-    const auto loaded = Loaded<UserDeckBuildData>(
-        R"({"unlockedCardGUIDs":["nonsense","0A0A0A0A00004000800000000000000A","00000000000000000000000000000001"],)"
-        R"("newUnlocksGUIDs":[]})");
+TEST_F(SavedRecords, UnknownCardsStayOutOfPlayAndAreWrittenBackWhereTheyWere) {
+    const std::string text =
+        R"({"characterDecks":{"comet":{"0":{"deckName":null,"cardGUIDs":["gone",")" + kA + R"(",")" + kB +
+        R"("]},"1":{"deckName":null,"cardGUIDs":[")" + kB +
+        R"("]}}},)"
+        R"("unlockedCardGUIDs":["nonsense","0A0A0A0A00004000800000000000000A","00000000000000000000000000000001"],)"
+        R"("newUnlocksGUIDs":[]})";
+    const auto loaded = Loaded<UserDeckBuildData>(text);
     const std::string problem = "[CardListSerializationHelper/FromJson] Error parsing deck from JSON: ";
-    EXPECT_THAT(TakeErrors(), ElementsAre(problem + "nonsense is not a valid GUID",
-                                          problem + "No card with baseID 00000000000000000000000000000001 found"));
-    EXPECT_EQ(Stored(loaded), R"({"characterDecks":{},"unlockedCardGUIDs":[")" + kA + R"("],"newUnlocksGUIDs":[]})");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(problem + "gone is not a valid GUID", problem + "nonsense is not a valid GUID",
+                            problem + "No card with baseID 00000000000000000000000000000001 found"));
+    EXPECT_TRUE(loaded->HasUnknownCards());
+    EXPECT_EQ(loaded->unlockedCards.size(), 1U);
+    EXPECT_EQ(loaded->DeckAt("comet", 0)->cards.size(), 2U);
+
+    // Saved unchanged, it is not written again.
+    Settings::SetString("UserDeckBuildData", "as stored");
+    EXPECT_EQ(Stored(loaded), "as stored");
+
+    // A new deck in the slot keeps what the old one could not show, and a new card goes after what was stored.
+    const auto deck = std::make_shared<DeckScriptable>();
+    deck->cards = {loaded->unlockedCards[0]};
+    loaded->customCharacterDecks["comet"][0] = deck;
+    loaded->Unlock(CardListSerializationHelper::FromGUIDList({kB})[0]);
+    EXPECT_EQ(Stored(loaded), R"({"characterDecks":{"comet":{"0":{"deckName":null,"cardGUIDs":["gone",")" + kA +
+                                  R"("]},"1":{"deckName":null,"cardGUIDs":[")" + kB +
+                                  R"("]}}},"unlockedCardGUIDs":["nonsense",")" + kA +
+                                  R"(","00000000000000000000000000000001",")" + kB + R"("],"newUnlocksGUIDs":[]})");
 }
 
 TEST_F(SavedRecords, ADeckRecordThatLostAListFailsToLoad) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "engine/platform/Device.h"
 #include "engine/store/Settings.h"
 #include "game/SaveData/UserDeckBuildData.h"
@@ -58,6 +60,9 @@ TEST_F(DamagedProgress, AnUnreadableRecordIsNamedReportedAndLeftAlone) {
             InEarlierRun([&] {
                 Start().Wait(1);
                 EXPECT_EQ(TextOf("UnreadableProgress/Window/Message"), kUnreadable);
+                EXPECT_EQ(TextOf("UnreadableProgress/Window/Record"),
+                          "The damaged record is " + key + ", in this file:");
+                EXPECT_EQ(TextOf("UnreadableProgress/Window/File"), data->Path() + "/settings.db");
                 EXPECT_THAT(TakeErrors(), Contains(HasSubstr(key)));
 
                 const bool isPlayable = key == "UserStatsData" || key == "CampaignData";
@@ -70,6 +75,40 @@ TEST_F(DamagedProgress, AnUnreadableRecordIsNamedReportedAndLeftAlone) {
             EXPECT_EQ(Stored(key), damaged);
         }
     }
+}
+
+TEST_F(DamagedProgress, AnOwnedCardTheGameDoesNotKnowIsToldOnceAndKeptThroughEverySave) {
+    std::smatch first;
+    const std::string decks = Stored("UserDeckBuildData");
+    ASSERT_TRUE(std::regex_search(decks, first, std::regex(R"re("unlockedCardGUIDs":\["([0-9a-f-]{36})")re")));
+    std::string lost = first[1];
+    lost.back() = lost.back() == '0' ? '1' : '0';
+    // Only in the list of owned cards, so that the deck that names it still plays.
+    EditStored("UserDeckBuildData", R"("unlockedCardGUIDs":\[")" + first.str(1), R"("unlockedCardGUIDs":[")" + lost);
+    const std::string damaged = Stored("UserDeckBuildData");
+    const auto takeTheLoss = [&] { EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No card with baseID " + lost))); };
+
+    InEarlierRun([&] {
+        Start("Menu").Until("MissingCardsNotice");
+        takeTheLoss();
+        EXPECT_EQ(TextOf("MissingCardsNotice/Text"), "Some of your cards could not be found.");
+        EXPECT_EQ(std::ssize(Record<UserDeckBuildData>().unlockedCards), 11);
+        playtest::PlayCampaign(*game, 1);
+        playtest::ReturnToMenu(*game);
+        game->Wait(1);
+        EXPECT_FALSE(Shows("MissingCardsNotice"));
+    });
+    EXPECT_EQ(Stored("UserDeckBuildData"), damaged);
+
+    InEarlierRun([&] {
+        Start("Menu");
+        takeTheLoss();
+        game->Tap("BuyCardButton");
+        game->Until("CollectButton");
+    });
+    const std::string bought = Stored("UserDeckBuildData");
+    EXPECT_NE(bought, damaged);
+    EXPECT_THAT(bought, HasSubstr(R"("unlockedCardGUIDs":[")" + lost + '"'));
 }
 
 TEST_F(DamagedProgress, AStoreThatCannotBeOpenedIsExplainedAndLeftAlone) {
