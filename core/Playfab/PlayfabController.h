@@ -10,8 +10,10 @@
 #include "core/Currency/ICurrencyService.h"
 #include "core/DataManagement/StorageControllers.h"
 #include "core/Playfab/IBackendClient.h"
+#include "engine/base/Immortal.h"
 #include "engine/scene/Behaviour.h"
 
+// Not called by the game; kept on purpose.
 /// A back end that keeps records and balances on a hosted service. It logs in when it is created, and every request
 /// waits for that. Start-up does not install it.
 class PlayfabController final : public engine::Behaviour,
@@ -33,11 +35,16 @@ public:
     static IBackendClient& Client();
     static void SetClient(std::shared_ptr<IBackendClient> client);
 
+    // The login's state is defined here in the header, so that the menu's debug overlay can show it without linking
+    // the back end. In the game nobody logs in.
+
     /// Empty until the login has succeeded.
-    static const std::string& PlayfabID();
+    static const std::string& PlayfabID() { return TheLogin().playerId; }
     /// Completes with the player's identifier, or faults when the login fails. There is no second attempt.
-    static engine::Task<std::string> PlayfabLogin();
+    static engine::Task<std::string> PlayfabLogin() { return TheLogin().initTask.GetTask(); }
     static bool IsLoggedIn() { return PlayfabLogin().IsSuccessful(); }
+    /// The player's page on the developers' console, without the player's identifier; empty until the login.
+    static const std::string& ConsoleAddress() { return TheLogin().consoleAddress; }
 
     /// What to install in `DataManager` and `Currency`. They use it for good, so its object now outlives its scene.
     std::shared_ptr<PlayfabController> AsBackend();
@@ -50,6 +57,13 @@ public:
 
 private:
     using Entries = IBackendClient::Entries;
+
+    struct LoginState {
+        std::string playerId;
+        std::string consoleAddress;
+        engine::CompletionSource<std::string> initTask;
+    };
+    static LoginState& TheLogin() { return engine::Immortal<LoginState>(); }
 
     /// What the service held at the login. It answers the first use of each key, and the service the later ones.
     struct Snapshot {
