@@ -1,3 +1,5 @@
+// The application's run, at the top of the engine, since it drives the frame loop. What of `Application` belongs to the
+// platform is in engine/platform/Application.cpp.
 #include "engine/platform/Application.h"
 
 #include <malloc.h>
@@ -5,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "engine/FrameLoop.h"
@@ -25,7 +26,6 @@ namespace {
 /// Nothing is drawn then, so the display does not pace the frames.
 constexpr int kMinimisedFrameRate = 10;
 
-int targetFrameRate = 60;
 bool isQuitting = false;
 
 /// By default the C library learns to keep freed blocks of any size, and with them the memory of dropped pictures.
@@ -47,7 +47,8 @@ void Play(Window& window) {
     FramePacer pacer(FramePacer::Clock::now());
     while (!isQuitting) {
         const bool isSeen = !window.IsMinimised();
-        std::this_thread::sleep_until(pacer.NextFrameDue(isSeen ? targetFrameRate : kMinimisedFrameRate));
+        std::this_thread::sleep_until(
+            pacer.NextFrameDue(isSeen ? Application::TargetFrameRate() : kMinimisedFrameRate));
         window.PollEvents();
         FrameLoop::Step(pacer.BeginFrame(FramePacer::Clock::now()), isSeen ? draw : nullptr);
     }
@@ -96,6 +97,7 @@ bool OpenStoreAndPlay(const GameSetup& game) {
 }  // namespace
 
 int Application::Run(const GameSetup& game) {
+    Device::SetProduct(game.title);
     bool succeeded = false;
     Log::Guard([&] { succeeded = OpenStoreAndPlay(game); });
     AudioDevice::Close();
@@ -108,23 +110,11 @@ void Application::Quit() {
 }
 
 void Application::Start(const GameSetup& game) {
+    Device::SetProduct(game.title);
     ReturnLargeBlocksToTheSystem();
     SetUpContent(game);
     Scenes::Load(game.firstScene);
     if (game.startUp) game.startUp();
-}
-
-std::vector<std::string> Application::ShippedAssetRoots() {
-    const std::filesystem::path build = Device::ExecutableFolder();
-    return {build.parent_path() / "assets", build / "baked"};
-}
-
-int Application::TargetFrameRate() {
-    return targetFrameRate;
-}
-
-void Application::SetTargetFrameRate(int framesPerSecond) {
-    targetFrameRate = framesPerSecond;
 }
 
 }  // namespace engine
