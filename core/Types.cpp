@@ -14,10 +14,9 @@
 #include "core/Currency/CurrencyUI.h"
 #include "core/Localize/TextLocalizationFiles.h"
 #include "core/Localize/TextLocalize.h"
-#include "core/Playfab/BackendSettings.h"
-#include "core/Playfab/PlayfabController.h"
 #include "core/Settings/CreditsScreen.h"
 #include "core/Settings/SettingsController.h"
+#include "engine/data/Type.h"
 
 namespace core {
 
@@ -36,8 +35,6 @@ void RegisterTypes() {
     RegisterType<FadeCamera>();
     RegisterType<ReplaceMainCamera>();
     RegisterType<CurrencyUI>();
-    RegisterType<BackendSettings>();
-    RegisterType<PlayfabController>();
     RegisterType<CreditsScreen>();
     RegisterType<SettingsController>();
     RegisterType<Localize::TextLocalizationFiles>();
@@ -45,6 +42,8 @@ void RegisterTypes() {
     RegisterType<rotateGO>();
     RegisterType<_Project::Animation::Rotate>();
     RegisterType<_Project::Animation::ScaleAnimationCurve>();
+
+    engine::TypeInfo::RegisterKeptTypes("core");
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
@@ -42,6 +43,7 @@ void RegisterTypes() {
     RegisterType<Material>();
     RegisterType<RenderSettings>();
     RegisterType<Camera>();
+    Renderer::SetScenePass(Camera::DrawAll);
     RegisterType<CameraBlendSettings>();
     RegisterType<CameraDirector>();
     RegisterType<VirtualCamera>();

@@ -34,7 +34,6 @@
 #include "game/Store/DisableRandomPurchaseByEvent.h"
 #include "game/Store/RandomCardController.h"
 #include "game/Store/RandomCardPriceScriptable.h"
-#include "game/Store/RemoteRandomCardController.h"
 #include "game/Store/ZadadRandomCardController.h"
 #include "game/UI/Characters/CharacterButton.h"
 #include "game/UI/Characters/CharacterSelectionController.h"
@@ -46,18 +45,11 @@
 #include "game/UI/Decks/ToggleIcon.h"
 #include "game/UI/MissingCardsNotice.h"
 #include "game/UI/SaveFailureNotice.h"
-#include "game/_OLD_Scripts/Characters/CharacterSelector.h"
-#include "game/_OLD_Scripts/Collection/PlayerCollection.h"
-#include "game/_OLD_Scripts/Dialogue/Dialogue.h"
-#include "game/_OLD_Scripts/Dialogue/DialogueSystem.h"
-#include "game/_OLD_Scripts/Leagues/LeagueSelectionManager.h"
-#include "game/_OLD_Scripts/Leagues/LeagueSelectionPanel.h"
-#include "game/_OLD_Scripts/Tutorial/TutorialManager.h"
-#include "game/_OLD_Scripts/Tutorial/TutorialTextBubble.h"
 
 namespace game {
 
 using engine::RegisterType;
+using engine::TypeInfo;
 
 void RegisterTypes() {
     RegisterType<CharacterButton>();
@@ -92,7 +84,6 @@ void RegisterTypes() {
     RegisterType<InitialSettingsController>();
     RegisterType<InitializeVariables>();
     RegisterType<MissingCardsNotice>();
-    RegisterType<RemoteRandomCardController>();
     RegisterType<SaveFailureNotice>();
     RegisterType<StartupScreen>();
     RegisterType<StoreErrorScreen>();
@@ -107,15 +98,7 @@ void RegisterTypes() {
     RegisterType<RandomCardPriceScriptable>();
     RegisterType<RewardsScriptable>();
 
-    // The older screens
-    RegisterType<CharacterSelector>();
-    RegisterType<PlayerCollection>();
-    RegisterType<Dialogue>();
-    RegisterType<DialogueSystem>();
-    RegisterType<LeagueSelectionManager>();
-    RegisterType<LeagueSelectionPanel>();
-    RegisterType<TutorialManager>();
-    RegisterType<TutorialTextBubble>();
+    TypeInfo::RegisterKeptTypes("game");
 }
 
 }  // namespace game

@@ -55,6 +55,7 @@ public:
 
     /// Lasts until the task has completed, and throws its fault.
     template <class T>
+    // Not called by the game; kept on purpose.
     static engine::Routine ToCoroutine(engine::Task<T> t) {
         while (!t.IsCompleted()) co_await engine::NextFrame();
         t.Result();
@@ -62,6 +63,7 @@ public:
 
     /// Calls `callback` with the task on the thread that completes it. The answer carries the callback's outcome.
     template <class T, class Callback, class U = std::invoke_result_t<Callback, engine::Task<T>>>
+    // Not called by the game; kept on purpose.
     static engine::Task<U> OnFinish(const engine::Task<T>& t, Callback callback) {
         const engine::CompletionSource<U> source;
         t.WhenCompleted([source, callback](const engine::Task<T>& completed) mutable {

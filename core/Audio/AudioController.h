@@ -40,7 +40,9 @@ public:
     /// Effects that are playing go on.
     void MuteSounds() { SetSoundsMuted(true); }
     void UnMuteSounds() { SetSoundsMuted(false); }
+    // Not called by the game; kept on purpose.
     void MuteAll();
+    // Not called by the game; kept on purpose.
     void UnMuteAll();
     bool IsMusicMuted() const { return _muteMusic; }
     bool IsSoundMuted() const { return _muteAudio; }
@@ -48,16 +50,21 @@ public:
     /// These three act on `Music` alone.
     void Stop(SoundType type);
     void Pause(SoundType type);
+    // Not called by the game; kept on purpose.
     void Resume(SoundType type);
 
+    // Not called by the game; kept on purpose.
     void StopSound(const Clip& clip);
+    // Not called by the game; kept on purpose.
     /// Whether a shared channel is playing.
     bool isSoundPlaying() const;
+    // Not called by the game; kept on purpose.
     /// Stores the volume. Later sounds still play at the one their caller gives.
     void ChangeVolume(SoundType type, float volume);
 
     /// Fades the music out, and comes back with `clip`.
     engine::Routine SwitchMusic(Clip clip, float volume);
+    // Not called by the game; kept on purpose.
     /// Destroys about two thirds of the exclusive players, one a frame, and forgets the clips loaded by path.
     engine::Routine ClearExclusiveSounds();
 

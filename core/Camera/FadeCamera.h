@@ -8,6 +8,7 @@ class FadeCamera final : public engine::Behaviour {
 public:
     static void Describe(engine::Type<FadeCamera>& type);
 
+    // Not called by the game; kept on purpose.
     void RedoFade();
     void IncreaseTime(float timeIncrease) { SetTime(_time + timeIncrease); }
     /// Also draws the black for this frame.

@@ -42,7 +42,9 @@ public:
     }
 
     std::string Name() const;
+    // Not called by the game; kept on purpose.
     bool IsTitleData() const { return _isTitleData; }
+    // Not called by the game; kept on purpose.
     bool IsUserData() const { return _isUserData; }
     /// No record is of every type.
     bool Accepts(const Record& record) const { return !record || _isInstance(*record); }

@@ -39,12 +39,15 @@ public:
 
     /// A code that no column has leaves no language selected, and answers false.
     static bool SelectLanguage(std::string_view code);
+    // Not called by the game; kept on purpose.
     /// Empty while no language is selected.
     static std::string CurrentLanguage();
 
+    // Not called by the game; kept on purpose.
     static std::vector<std::string> Keys();
     /// The key's texts in column order, or null.
     static const std::vector<std::string>* GetAll(std::string_view key);
+    // Not called by the game; kept on purpose.
     static std::vector<std::string> GetAllStartingWith(std::string_view prefix);
 
     /// Reads one more table, whose keys replace earlier ones. False when it has no header with a language.

@@ -5,6 +5,7 @@
 
 #include "engine/data/Asset.h"
 
+// Not called by the game; kept on purpose.
 /// Where the game is found on the hosted service.
 class BackendSettings final : public engine::Asset {
 public:

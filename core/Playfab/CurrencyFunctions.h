@@ -12,6 +12,7 @@ inline constexpr const char* kModifyOne = "ModifyCurrency";
 /// Takes an object of changes by currency code.
 inline constexpr const char* kModifyMany = "ModifyCurrencies";
 
+// Not called by the game; kept on purpose.
 struct Change {
     std::string code;
     int change = 0;

@@ -8,11 +8,13 @@
 
 #include "engine/tasks/Task.h"
 
+// Not called by the game; kept on purpose.
 /// The service refused a call or could not be reached. The message is its report.
 struct BackendError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Not called by the game; kept on purpose.
 /// What the game asks of a hosted service. Any thread may call; a failure faults the task with `BackendError`.
 class IBackendClient {
 public:

@@ -7,6 +7,7 @@
 #include "core/Currency/ICurrencyService.h"
 #include "core/Playfab/IBackendClient.h"
 
+// Not called by the game; kept on purpose.
 /// A service that lives in this process's memory. It answers on the main thread, a frame after it was asked; its
 /// fields belong to that thread too. Hold it by `std::shared_ptr`.
 class LocalBackendClient final : public IBackendClient, public std::enable_shared_from_this<LocalBackendClient> {

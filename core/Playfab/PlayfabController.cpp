@@ -5,7 +5,6 @@
 #include "core/Playfab/BackendSettings.h"
 #include "core/Playfab/CurrencyFunctions.h"
 #include "core/Playfab/LocalBackendClient.h"
-#include "engine/base/Immortal.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 
@@ -14,14 +13,9 @@ using engine::Task;
 
 namespace {
 
-struct Connection {
-    std::shared_ptr<IBackendClient> client = std::make_shared<LocalBackendClient>();
-    std::string playerId;
-    engine::CompletionSource<std::string> initTask;
-};
-
-Connection& TheConnection() {
-    return engine::Immortal<Connection>();
+std::shared_ptr<IBackendClient>& TheClient() {
+    static auto* const client = new std::shared_ptr<IBackendClient>(std::make_shared<LocalBackendClient>());
+    return *client;
 }
 
 [[noreturn]] void RefuseType(std::string_view method, RecordType type, std::string_view marker) {
@@ -77,19 +71,11 @@ PlayfabController& PlayfabController::InitializePlayfab() {
 }
 
 IBackendClient& PlayfabController::Client() {
-    return *TheConnection().client;
+    return *TheClient();
 }
 
 void PlayfabController::SetClient(std::shared_ptr<IBackendClient> client) {
-    TheConnection().client = std::move(client);
-}
-
-const std::string& PlayfabController::PlayfabID() {
-    return TheConnection().playerId;
-}
-
-Task<std::string> PlayfabController::PlayfabLogin() {
-    return TheConnection().initTask.GetTask();
+    TheClient() = std::move(client);
 }
 
 std::shared_ptr<PlayfabController> PlayfabController::AsBackend() {
@@ -104,16 +90,17 @@ void PlayfabController::OnCreate() {
 }
 
 Task<> PlayfabController::Login() {
-    Connection& connection = TheConnection();
+    LoginState& login = TheLogin();
     try {
         Client().SetTitle(PLAYFAB_TITLE_ID());
+        login.consoleAddress = BackendSettings::Get().consoleAddress;
         const IBackendClient::DeviceLogin device{.createAccount = true,
                                                  .deviceModel = engine::Device::Model(),
                                                  .deviceId = engine::Device::UniqueId(),
                                                  .operatingSystem = engine::Device::OperatingSystem()};
-        connection.playerId = co_await Client().LogIn(device);
+        login.playerId = co_await Client().LogIn(device);
     } catch (...) {
-        connection.initTask.SetError(std::current_exception());
+        login.initTask.SetError(std::current_exception());
         throw;
     }
     Log::Info("PlayFabId: {}", PlayfabID());
@@ -121,7 +108,7 @@ Task<> PlayfabController::Login() {
     const Task<> titleData = GetTitleData();
     co_await GetUserData();
     co_await titleData;
-    connection.initTask.SetResult(PlayfabID());
+    login.initTask.SetResult(PlayfabID());
     MainThreadDispatcher::RunOnMainThread([] { OnPlayfabLogin.Raise(PlayfabID()); });
 }
 

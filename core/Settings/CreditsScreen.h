@@ -24,6 +24,7 @@ public:
     void Close() { Hide(); }
 
     void Restart();
+    // Not called by the game; kept on purpose.
     /// For a scroll view's change event: at the bottom, credits that repeat start again.
     void CheckMovement(engine::Vec2 position);
 

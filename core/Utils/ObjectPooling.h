@@ -62,8 +62,10 @@ public:
 
     /// These answer the first free copy without switching it on. They are empty when every copy is in use.
     engine::Ref<T> GetComponent() { return FirstFree().Component; }
+    // Not called by the game; kept on purpose.
     engine::Ref<engine::Object> GetObject() { return FirstFree().Instance; }
 
+    // Not called by the game; kept on purpose.
     /// Places the first free copy and switches it on. When there is none it answers a stand-in that belongs to no
     /// object, and that lasts until the next one.
     engine::Ref<T> Spawn(engine::Vec3 position) {

@@ -18,6 +18,7 @@ public:
         return *m_instance;
     }
 
+    // Not called by the game; kept on purpose.
     /// Its object goes at the next scene load.
     void SetToDestroOnLoad() {
         engine::Scenes::Loaded.Add(this, [this] { Owner().Destroy(); });

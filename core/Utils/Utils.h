@@ -43,6 +43,7 @@ public:
     }
 
     template <class T>
+    // Not called by the game; kept on purpose.
     static T RandomElementExcept(const std::vector<T>& list, int except) {
         return list.at(RandomIndexExcept(list, except));
     }

@@ -7,7 +7,6 @@
 #include "engine/base/Strings.h"
 #include "engine/data/Assets.h"
 #include "engine/data/XmlFile.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
@@ -32,23 +31,6 @@ void CheckBounds(const FieldInfo& field, void* target) {
         if (numbers[i] < field.min) Refuse("{} is below the least value, {}", numbers[i], field.min);
         if (numbers[i] > field.max) Refuse("{} is above the greatest value, {}", numbers[i], field.max);
     }
-}
-
-Object& UniqueObject(Object& root, std::string_view name) {
-    Object* found = nullptr;
-    root.Visit(Include::Inactive, [&](Object& object) {
-        if (object.Name() != name) return;
-        if (found) Refuse("several objects are named \"{}\"", name);
-        found = &object;
-    });
-    if (!found) Refuse("no object is named \"{}\"", name);
-    return *found;
-}
-
-Described& InstanceOn(Object& object, const TypeInfo& type) {
-    if (type.isInstance(object)) return object;
-    if (Component* component = object.Get(type)) return *component;
-    Refuse("\"{}\" has no {}", object.Name(), type.name);
 }
 
 }  // namespace
@@ -119,22 +101,13 @@ void Source::Check(const TypeInfo& type, void* target) const {
     });
 }
 
-Object& Source::ResolveObject(std::string_view path) const {
-    if (!_scope.self) Refuse("only scenes and templates can refer to objects");
-    Object* start = _scope.self;
-    std::string_view rest = path;
-    if (path.starts_with('#')) {
-        const std::size_t slash = path.find('/');
-        start = &UniqueObject(*_scope.root, path.substr(0, slash).substr(1));
-        rest = slash == std::string_view::npos ? "." : path.substr(slash + 1);
-    }
-    Object* object = start->Find(rest);
-    if (!object) Refuse("there is no object at \"{}\"", path);
-    return *object;
+Described& Source::ResolveObject(std::string_view path, const TypeInfo& type) const {
+    if (!_scope.resolve) Refuse("only scenes and templates can refer to objects");
+    return _scope.resolve(_scope, path, type);
 }
 
 Described* Source::ResolveReference(const TypeInfo& type) const {
-    return _text.empty() ? nullptr : &InstanceOn(ResolveObject(_text), type);
+    return _text.empty() ? nullptr : &ResolveObject(_text, type);
 }
 
 std::unique_ptr<Described> Source::Create(const TypeInfo& base) const {
@@ -184,7 +157,7 @@ Source::Call Source::ResolveCall(const std::type_info* eventArgument) const {
         const TypeInfo* type = parts.size() == 2 ? TypeInfo::Find(parts[0]) : nullptr;
         if (!type || !type->FindOperation(parts[1])) Refuse("\"{}\" is no known Type.Operation", name);
         const OperationInfo* operation = type->FindOperation(parts[1]);
-        Described* target = &InstanceOn(ResolveObject(node.attribute("target").as_string(".")), *type);
+        Described* target = &ResolveObject(node.attribute("target").as_string("."), *type);
 
         std::any constant;
         if (node.attribute("value")) {

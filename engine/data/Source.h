@@ -34,6 +34,8 @@ public:
     struct Scope {
         Object* self = nullptr;
         Object* root = nullptr;
+        /// Given by the scenes, which know objects: the object at the path, or its component of the type.
+        Described& (*resolve)(const Scope& scope, std::string_view path, const TypeInfo& type) = nullptr;
     };
 
     /// A call that an element wires to an event.
@@ -75,7 +77,7 @@ public:
 private:
     Source WithText(std::string_view text) const;
     void ReadField(const FieldInfo& field, void* target) const;
-    Object& ResolveObject(std::string_view path) const;
+    Described& ResolveObject(std::string_view path, const TypeInfo& type) const;
 
     const XmlFile* _file = nullptr;
     pugi::xml_node_struct* _element = nullptr;

@@ -14,6 +14,7 @@ namespace {
 struct Catalogue {
     std::map<std::type_index, TypeInfo> declared;
     std::map<std::string, const TypeInfo*, std::less<>> registered;
+    std::multimap<std::string, void (*)(), std::less<>> kept;
 };
 
 // From the back, so that a type's own entry hides its base's.
@@ -77,6 +78,16 @@ TypeInfo& TypeInfo::Declare(const std::type_info& type) {
 void TypeInfo::Register(const TypeInfo& type) {
     const auto entry = Immortal<Catalogue>().registered.emplace(type.name, &type).first;
     if (entry->second != &type) throw std::logic_error("Two types are registered as " + type.name);
+}
+
+bool TypeInfo::AddKeptTypes(std::string_view layer, void (*registerTypes)()) {
+    Immortal<Catalogue>().kept.emplace(layer, registerTypes);
+    return true;
+}
+
+void TypeInfo::RegisterKeptTypes(std::string_view layer) {
+    const auto [first, last] = Immortal<Catalogue>().kept.equal_range(layer);
+    for (auto kept = first; kept != last; ++kept) kept->second();
 }
 
 }  // namespace engine

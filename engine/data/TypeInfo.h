@@ -92,6 +92,12 @@ struct TypeInfo {
 
     static TypeInfo& Declare(const std::type_info& type);
     static void Register(const TypeInfo& type);
+
+    /// Kept code, which the game does not link, hands its registration to a layer here from a static object.
+    /// Answers true, so that it can initialise that object.
+    static bool AddKeptTypes(std::string_view layer, void (*registerTypes)());
+    /// Runs what `AddKeptTypes` was given for that layer: nothing, unless the program linked kept code.
+    static void RegisterKeptTypes(std::string_view layer);
 };
 
 }  // namespace engine

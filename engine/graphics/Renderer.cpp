@@ -11,7 +11,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteShader.h"
 #include "engine/platform/Screen.h"
-#include "engine/world/camera/Camera.h"
 
 namespace engine {
 namespace {
@@ -21,6 +20,7 @@ constexpr std::size_t kLargePictureBytes = 24 << 20;
 
 struct State {
     std::optional<Renderer::OverlayPass> overlay;
+    std::function<void(Pixels)> drawScene;
     std::optional<RenderTarget> scaledTarget;
     TriangleBuffer wholeScreen = SpriteVertex::MakeBuffer();
 };
@@ -45,20 +45,24 @@ void Stretch(Texture& picture) {
     buffer.Draw(0, kTriangle.size());
 }
 
+void DrawScene(Pixels size) {
+    if (const auto& drawScene = Immortal<State>().drawScene) drawScene(size);
+}
+
 void DrawCameras() {
     std::optional<RenderTarget>& target = Immortal<State>().scaledTarget;
     const float scale = RenderSettings::Current().renderScale;
     if (scale >= 1) {
         target.reset();
         BindWindow();
-        Camera::DrawAll(Screen::PixelSize());
+        DrawScene(Screen::PixelSize());
         return;
     }
     const Pixels size = glm::max(Pixels(Vec2(Screen::PixelSize()) * scale), 1);
     if (!target || target->Size() != size) target.emplace(size);
     target->Bind();
     Gpu::ClearColor(Color::Black());
-    Camera::DrawAll(size);
+    DrawScene(size);
     BindWindow();
     Stretch(target->Picture());
 }
@@ -79,6 +83,10 @@ void Renderer::Draw() {
 
 void Renderer::SetOverlay(OverlayPass overlay) {
     Immortal<State>().overlay = std::move(overlay);
+}
+
+void Renderer::SetScenePass(std::function<void(Pixels size)> drawScene) {
+    Immortal<State>().drawScene = std::move(drawScene);
 }
 
 Bitmap Renderer::Capture() {

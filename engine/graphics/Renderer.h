@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Draws a frame into the window: every camera in order, then the overlay.
+/// Draws a frame into the window: the scene, then the overlay. The layers above give both passes.
 class Renderer {
 public:
     /// What is drawn over the cameras: the UI.
@@ -22,6 +22,8 @@ public:
     static void Draw();
 
     static void SetOverlay(OverlayPass overlay);
+    /// What draws the scene into the bound target of that size in pixels: every camera in order.
+    static void SetScenePass(std::function<void(Pixels size)> drawScene);
 
     /// These read the frame between `Draw` and the window's `Present`.
     static Bitmap Capture();

@@ -10,6 +10,7 @@ class StoreError;
 
 /// What the engine has to be told about the game it runs.
 struct GameSetup {
+    /// The window's title, and in lower case the name of the data folder.
     std::string title;
     std::vector<std::string> assetRoots;
     std::function<void()> registerTypes;
@@ -22,7 +23,8 @@ struct GameSetup {
     std::function<std::string(const std::string& reason)> explainStop;
 };
 
-/// The game as the player runs it: in a window, with sound, on the real clock.
+/// The game as the player runs it: in a window, with sound, on the real clock. `Run`, `Quit` and `Start` drive the
+/// frame loop, so they are defined at the top of the engine (engine/Application.cpp), and the rest here.
 class Application {
 public:
     /// Plays until the window is closed or `Quit` is called, and answers the exit code.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +28,17 @@ namespace {
 struct OwnClipboard {
     std::string text;
 };
+
+struct Product {
+    /// In lower case.
+    std::string name;
+};
+
+const std::string& ProductName() {
+    const std::string& name = Immortal<Product>().name;
+    if (name.empty()) throw std::logic_error("The game has not named itself to the device");
+    return name;
+}
 
 bool HasVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -97,6 +109,12 @@ SystemLanguage Device::Language() {
     return SystemLanguage::Unknown;
 }
 
+void Device::SetProduct(std::string_view title) {
+    std::string& name = Immortal<Product>().name;
+    name = title;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+}
+
 std::string Device::Model() {
     const std::string product = FirstLine("/sys/class/dmi/id/product_name");
     return product.empty() ? SystemNames().machine : product;
@@ -109,7 +127,7 @@ std::string Device::UniqueId() {
 
     // FNV-1a folds the machine's identifier into fewer bits than it has, so it cannot be read back.
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char c : "trickdeck/" + machine) hash = (hash ^ c) * 1099511628211ULL;
+    for (const unsigned char c : ProductName() + "/" + machine) hash = (hash ^ c) * 1099511628211ULL;
     return fmt::format("{:016x}", hash);
 }
 
@@ -163,7 +181,7 @@ bool Device::OpenPage(const std::string& address) {
 
 std::string Device::DataFolder() {
     if (const auto& folder = Override().dataFolder) return *folder;
-    if (const std::string data = Environment("XDG_DATA_HOME"); data.starts_with('/')) return data + "/trickdeck";
+    if (const std::string data = Environment("XDG_DATA_HOME"); data.starts_with('/')) return data + "/" + ProductName();
 
     std::string home = Environment("HOME");
     if (home.empty()) {
@@ -171,7 +189,7 @@ std::string Device::DataFolder() {
         if (!user) throw std::runtime_error("There is no folder to keep progress in: set HOME or XDG_DATA_HOME");
         home = user->pw_dir;
     }
-    return home + "/.local/share/trickdeck";
+    return home + "/.local/share/" + ProductName();
 }
 
 std::string Device::ExecutableFolder() {

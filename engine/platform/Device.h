@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,10 @@ public:
         std::function<void(const std::string&)> openPage;
     };
     static Overrides& Override();
+
+    /// The game names itself from its set-up, before it asks for `UniqueId` or `DataFolder`: both carry the name in
+    /// lower case, and both throw until it is known.
+    static void SetProduct(std::string_view title);
 
     static SystemLanguage Language();
     static std::string Model();

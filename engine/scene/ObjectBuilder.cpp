@@ -10,6 +10,48 @@
 #include "engine/scene/Scenes.h"
 
 namespace engine {
+namespace {
+
+template <class... Args>
+[[noreturn]] void Refuse(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::invalid_argument(fmt::format(format, std::forward<Args>(args)...));
+}
+
+Object& UniqueObject(Object& root, std::string_view name) {
+    Object* found = nullptr;
+    root.Visit(Include::Inactive, [&](Object& object) {
+        if (object.Name() != name) return;
+        if (found) Refuse("several objects are named \"{}\"", name);
+        found = &object;
+    });
+    if (!found) Refuse("no object is named \"{}\"", name);
+    return *found;
+}
+
+Described& InstanceOn(Object& object, const TypeInfo& type) {
+    if (type.isInstance(object)) return object;
+    if (Component* component = object.Get(type)) return *component;
+    Refuse("\"{}\" has no {}", object.Name(), type.name);
+}
+
+Described& Resolve(const Source::Scope& scope, std::string_view path, const TypeInfo& type) {
+    Object* start = scope.self;
+    std::string_view rest = path;
+    if (path.starts_with('#')) {
+        const std::size_t slash = path.find('/');
+        start = &UniqueObject(*scope.root, path.substr(0, slash).substr(1));
+        rest = slash == std::string_view::npos ? "." : path.substr(slash + 1);
+    }
+    Object* object = start->Find(rest);
+    if (!object) Refuse("there is no object at \"{}\"", path);
+    return InstanceOn(*object, type);
+}
+
+Source::Scope ScopeOf(Object& object, Object& fileRoot) {
+    return {&object, &fileRoot, Resolve};
+}
+
+}  // namespace
 
 std::unique_ptr<Object> ObjectBuilder::Build(const Template& original) {
     std::unique_ptr<Object> object(new Object());
@@ -58,7 +100,7 @@ void ObjectBuilder::ApplyTemplate(const Template& original, Object& object) {
 }
 
 void ObjectBuilder::ApplyObject(const XmlFile& file, pugi::xml_node element, Object& object, Object& fileRoot) {
-    const Source source(file, element.internal_object(), {&object, &fileRoot});
+    const Source source(file, element.internal_object(), ScopeOf(object, fileRoot));
     if (const pugi::xml_attribute path = element.attribute("template")) {
         source.Located("template", [&] { ApplyTemplate(*Assets::Load<Template>(path.value()), object); });
     }
@@ -83,7 +125,7 @@ void ObjectBuilder::ApplyContent(const XmlFile& file, pugi::xml_node element, Ob
             if (!target) file.Fail(child, fmt::format("there is no object at \"{}\" to override", path));
             ApplyObject(file, child, *target, fileRoot);
         } else {
-            const Source source(file, child.internal_object(), {&object, &fileRoot});
+            const Source source(file, child.internal_object(), ScopeOf(object, fileRoot));
             const auto same = std::find_if(inherited.begin(), inherited.end(),
                                            [kind](Component* c) { return c && c->GetType().name == kind; });
             Component* component = same == inherited.end() ? nullptr : std::exchange(*same, nullptr);

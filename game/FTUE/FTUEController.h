@@ -13,8 +13,10 @@ public:
 
     /// The gameplay tutorial stops time; the match's scene starts it again when the popup closes.
     void ShowFTUE(FTUE ftue);
+    // Not called by the game; kept on purpose.
     /// Null for a kind without an entry.
     std::shared_ptr<Kestrin::UIState> GetStateByEnum(FTUE ftue) const;
+    // Not called by the game; kept on purpose.
     /// -1 for a kind without an entry.
     int GetIndexByEnum(FTUE ftue) const;
     void LoadFTUE();

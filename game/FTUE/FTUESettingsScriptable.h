@@ -33,6 +33,7 @@ public:
     /// The overlay that every tutorial appears in.
     std::shared_ptr<Kestrin::UIState> ftueState;
 
+    // Not called by the game; kept on purpose.
     static bool IsInEditorEditMode() { return false; }
 
     // The first entry that matches, or null.

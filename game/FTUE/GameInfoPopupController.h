@@ -25,6 +25,7 @@ public:
     static void Describe(engine::Type<GameInfoPopupController>& type);
 
     void UnlockTab(const std::shared_ptr<Kestrin::UIState>& state);
+    // Not called by the game; kept on purpose.
     void UnlockAllTabs();
 
 private:

@@ -1,6 +1,5 @@
 #include "game/Menu/DebugUI.h"
 
-#include "core/Playfab/BackendSettings.h"
 #include "core/Playfab/PlayfabController.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Label.h"
@@ -55,5 +54,5 @@ void DebugUI::CopyID() {
 
 void DebugUI::OpenPlayfabLink() {
     const std::string player = PercentEncoded(PlayfabController::PlayfabID());
-    engine::Device::OpenPage(BackendSettings::Get().consoleAddress + player + "/data");
+    engine::Device::OpenPage(PlayfabController::ConsoleAddress() + player + "/data");
 }

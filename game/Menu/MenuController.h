@@ -45,6 +45,7 @@ public:
     void UpdateCurrencyTexts(const GameEvents::Currency::CurrencyUpdateEventArgs& args);
     void SetCoinsText(int coins);
     void ShowIncompleteDeckPopup();
+    // Not called by the game; kept on purpose.
     void ShowSettings();
 
 private:

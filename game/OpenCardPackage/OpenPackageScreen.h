@@ -25,8 +25,10 @@ public:
 
     static void Describe(engine::Type<OpenPackageScreen>& type);
 
+    // Not called by the game; kept on purpose.
     const CardPtr& CardData() const { return _cardData; }
     void SetCardData(CardPtr card) { _cardData = std::move(card); }
+    // Not called by the game; kept on purpose.
     void SetCard(CardPtr card) { SetCardData(std::move(card)); }
 
     void LoadOpenPackageAnimation();

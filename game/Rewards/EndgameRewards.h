@@ -22,6 +22,7 @@ public:
 
     static void Describe(engine::Type<EndgameRewards>& type);
 
+    // Not called by the game; kept on purpose.
     /// The order matters only while a reward is less than the whole deck.
     bool ShowUnlockOrderCondition() const;
 

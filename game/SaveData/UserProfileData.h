@@ -29,6 +29,7 @@ public:
 
     // What is unlocked already is neither added nor saved again.
     void UnlockCharacter(const std::string& characterId, bool save);
+    // Not called by the game; kept on purpose.
     void UnlockLeague(const std::string& leagueId, bool save);
 
     // Defined here, so that the leagues can read the trophies without linking to this layer.

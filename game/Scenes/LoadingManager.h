@@ -29,11 +29,14 @@ public:
 
     /// Creates the one manager, unless that has been done.
     static void InitializeLoadingManager();
+    // Not called by the game; kept on purpose.
     static bool IsInitialized() { return _isInitialized; }
 
+    // Not called by the game; kept on purpose.
     void LoadMenu() { LoadScene(menuScene, true); }
     void LoadGameplay() { LoadScene(gameplayScene, true); }
     void LoadScene(std::string sceneName, bool useLoadingScreen);
+    // Not called by the game; kept on purpose.
     /// Puts the loading screen up and leaves it there.
     void ShowLoading();
     void HideLoadingScreen();

@@ -15,9 +15,11 @@ public:
     /// Keeps records and coins in the device's settings store.
     static engine::Task<> InitializePlayerPrefs();
 
+    // Not called by the game; kept on purpose.
     static bool IsInitialized() { return _isInitialized; }
     /// Completes with true after the boot, or faults with what stopped it.
     static engine::Task<bool> GameInitialized();
+    // Not called by the game; kept on purpose.
     /// Lasts until `IsInitialized`.
     static engine::Routine GameInitializationWaiter();
 

@@ -9,6 +9,7 @@
 #include "core/DataManagement/DataManager.h"
 #include "core/Playfab/PlayfabController.h"
 #include "core/Utils/Utils.h"
+#include "engine/data/Type.h"
 #include "engine/text/Label.h"
 #include "game/SaveData/PlayerRecords.h"
 #include "game/Store/RandomCardPriceScriptable.h"
@@ -108,3 +109,17 @@ engine::Task<> RemoteRandomCardController::BuyRandomCard() {
     UpdatePriceText();
     co_await records.Save();
 }
+
+namespace {
+
+void RegisterTypes() {
+    engine::RegisterType<RemoteRandomCardController>();
+}
+
+[[maybe_unused]] const bool registered = engine::TypeInfo::AddKeptTypes("game", RegisterTypes);
+
+}  // namespace
+
+/// The library's link options name this, so that a program that links this store registers its type.
+extern "C" void trickdeck_remote_store();
+extern "C" void trickdeck_remote_store() {}

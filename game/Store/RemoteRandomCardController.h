@@ -10,6 +10,7 @@
 
 class UserProfileData;
 
+// Not called by the game; kept on purpose.
 /// Hands out a random card without charging, and shows a price that starts over each day by the hosted service's
 /// clock. The store does not use it.
 class RemoteRandomCardController final : public engine::Behaviour, public IRandomCardPurchase {

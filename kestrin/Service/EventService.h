@@ -19,21 +19,30 @@ public:
     bool IsExitApplicationStarted = false;
 
     Signal<>& Update() { return _update; }
+    // Not called by the game; kept on purpose.
     Signal<>& LateUpdate() { return _lateUpdate; }
+    // Not called by the game; kept on purpose.
     Signal<>& FixedUpdate() { return _fixedUpdate; }
+    // Not called by the game; kept on purpose.
     Signal<>& ApplicationQuit() { return _applicationQuit; }
+    // Not called by the game; kept on purpose.
     Signal<bool>& ApplicationFocus() { return _applicationFocus; }
+    // Not called by the game; kept on purpose.
     const std::queue<Action>& ActionsPerFrame() const { return _actionsPerFrame; }
 
     void Preprocess() override;
     void Postprocess() override {}
 
+    // Not called by the game; kept on purpose.
     /// Queued actions run one a frame, oldest first.
     void QueueAction(Action action);
+    // Not called by the game; kept on purpose.
     /// `time` is in seconds of real time.
     engine::RoutineHandle QueueDelayedAction(Action action, float time);
+    // Not called by the game; kept on purpose.
     /// The routine outlives scene loads.
     engine::RoutineHandle StartRoutine(engine::Routine routine);
+    // Not called by the game; kept on purpose.
     void StopRoutine(const engine::RoutineHandle& routine) { routine.Stop(); }
 
     void ExecuteUpdate();

@@ -25,12 +25,14 @@ public:
 
     /// The first registered service that is a `T`. Null, with an error, when none is.
     template <class T>
+    // Not called by the game; kept on purpose.
     static std::shared_ptr<T> GetAbstract() {
         const auto isMatch = [](IService& service) { return dynamic_cast<T*>(&service) != nullptr; };
         return std::dynamic_pointer_cast<T>(FindFirst(isMatch));
     }
 
     template <class T>
+    // Not called by the game; kept on purpose.
     static bool RemoveService() {
         return Remove(typeid(T));
     }

@@ -41,6 +41,7 @@ public:
 
     static void Describe(engine::Type<CampaignManager>& type);
 
+    // Not called by the game; kept on purpose.
     /// Null until the record has been loaded, and for good when it cannot be read.
     const std::shared_ptr<CampaignData>& SavedCampaignData() const { return _savedCampaignData; }
     /// The saved record. Without one, a new record that is never saved, so that the game can still be played.
@@ -56,6 +57,7 @@ public:
     void ShowCampaignScreen();
     /// True once, when the last chapter has been reached.
     bool NeedShowPromotionPopup();
+    // Not called by the game; kept on purpose.
     void ResetCampaignData();
 
     /// `enemyId` counts the stages across all chapters from 0.

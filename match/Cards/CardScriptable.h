@@ -48,6 +48,7 @@ public:
     /// The card's kind, which its copies share and saved records name. Throws when the authored text is no GUID.
     const engine::Guid& baseID() const;
     void setBaseID(const engine::Guid& id);
+    // Not called by the game; kept on purpose.
     bool isBaseCard() const { return instanceID.IsEmpty(); }
 
     /// A new card of this kind with this card's modifiers and effects of its own.
@@ -65,20 +66,30 @@ public:
     int score() const;
 
     // Every write to a modifier raises `GameEvents::CardModified`, also when the value stays the same.
+    // Not called by the game; kept on purpose.
     int scoreBuff() const { return _scoreBuff; }
+    // Not called by the game; kept on purpose.
     int scoreDebuff() const { return _scoreDebuff; }
     int energyBuff() const { return _energyBuff; }
     int energyDebuff() const { return _energyDebuff; }
+    // Not called by the game; kept on purpose.
     void setScoreBuff(int value);
+    // Not called by the game; kept on purpose.
     void setScoreDebuff(int value);
+    // Not called by the game; kept on purpose.
     void setEnergyBuff(int value);
+    // Not called by the game; kept on purpose.
     void setEnergyDebuff(int value);
     void AddModifier(CardVariableAttributes attribute, CardModifyType kind, int amount);
     void RemoveModifier(CardVariableAttributes attribute, CardModifyType kind, int amount);
+    // Not called by the game; kept on purpose.
     void ClearBuffs();
+    // Not called by the game; kept on purpose.
     void ClearDebuffs();
 
+    // Not called by the game; kept on purpose.
     bool hasBuffs() const { return _scoreBuff != 0 || _energyBuff != 0; }
+    // Not called by the game; kept on purpose.
     bool hasDebuffs() const { return _scoreDebuff != 0 || _energyDebuff != 0; }
     bool hasEffects() const;
     bool HypeOnly() const { return type == CardType::HypeOnly && !hasEffects(); }
@@ -91,12 +102,17 @@ public:
     bool isEnergyDebuffed() const { return energyCost() > energyBase; }
 
     // Negative when `x` comes first, positive when `y` does.
+    // Not called by the game; kept on purpose.
     /// The order of the collection: by cost, then type, then name.
     static int CompareSemanticOrder(const CardScriptable& x, const CardScriptable& y);
+    // Not called by the game; kept on purpose.
     static int CompareBase(const CardScriptable& x, const CardScriptable& y);
+    // Not called by the game; kept on purpose.
     static int CompareInstance(const CardScriptable& x, const CardScriptable& y);
 
+    // Not called by the game; kept on purpose.
     static bool IsInEditorPlayMode() { return false; }
+    // Not called by the game; kept on purpose.
     static bool IsInEditorEditMode() { return false; }
 
 private:

@@ -25,6 +25,7 @@ public:
 
     /// Loads the registry the first time it is called. Throws when the resource is missing or lists a kind twice.
     static void InitializeCardsDatabase();
+    // Not called by the game; kept on purpose.
     static bool IsInitialized() { return _isInitialized; }
     /// The authored cards by base identifier. Loads the registry on first use.
     static const std::map<engine::Guid, CardPtr>& cardsByGUID();

@@ -35,7 +35,9 @@ public:
         CardList& DeckCards();
     };
 
-    // The rules run the same with and without these.
+    // The views of the hand and of the resolution; a headless match has neither. Without a hand view the rules
+    // mostly run the same, but `SetPlayerHand` stops once it has emptied the hand, and a placed card cannot be taken
+    // back. Without a resolution view the cards resolve without waiting for an animation.
     static inline ViewSlot<IHandView> HandView;
     static inline ViewSlot<IResolutionView> ResolutionView;
 
@@ -51,18 +53,25 @@ public:
 
     const std::shared_ptr<DeckScriptable>& PlayerDeck() const { return _zones.player.deck; }
     CardList& PlayerHand() { return _zones.player.hand; }
+    // Not called by the game; kept on purpose.
     CardList& PlayerDiscard() { return _zones.player.discard; }
     CardList& PlayerTurnResolution() { return _zones.player.board; }
+    // Not called by the game; kept on purpose.
     CardList& PlayerStartingTurnResolution() { return _zones.player.snapshot; }
+    // Not called by the game; kept on purpose.
     int PlayerFillTo() const { return _zones.player.fillTo; }
     int PlayerResolutionHypeScore() const { return HypeOnBoard(PlayerType::Player); }
 
     const std::shared_ptr<DeckScriptable>& BotDeck() const { return _zones.rival.deck; }
     CardList& BotHand() { return _zones.rival.hand; }
+    // Not called by the game; kept on purpose.
     CardList& BotDiscard() { return _zones.rival.discard; }
     CardList& BotTurnResolution() { return _zones.rival.board; }
+    // Not called by the game; kept on purpose.
     CardList& BotStartingTurnResolution() { return _zones.rival.snapshot; }
+    // Not called by the game; kept on purpose.
     int RivalFillTo() const { return _zones.rival.fillTo; }
+    // Not called by the game; kept on purpose.
     int RivalResolutionHypeScore() const { return HypeOnBoard(PlayerType::Rival); }
 
     /// The side plays a copy of `deck`.
@@ -72,16 +81,21 @@ public:
     /// Appends the card to a zone, or with `instantiate` a copy of it. Cards reach the board only by being selected.
     void AddCard(CardPtr card, PlayerType side, CardPlacement zone, bool instantiate, bool forceReposition = true);
     void AddCardToPlayerHand(const CardPtr& card, bool instantiate, bool forceUpdate, bool forceReposition);
+    // Not called by the game; kept on purpose.
     void AddCardToPlayerDeck(const CardPtr& card, bool instantiate);
+    // Not called by the game; kept on purpose.
     void AddCardToPlayerDiscard(const CardPtr& card, bool instantiate);
     void AddCardToBotHand(const CardPtr& card, bool instantiate);
+    // Not called by the game; kept on purpose.
     void AddCardToBotDeck(const CardPtr& card, bool instantiate);
+    // Not called by the game; kept on purpose.
     void AddCardToBotDiscard(const CardPtr& card, bool instantiate);
 
     // Leaving a zone is not announced.
     void RemoveCardFromHand(CardPtr card, PlayerType side);
     void RemoveCardFromPlayerHand(const CardPtr& card) { RemoveCardFromHand(card, PlayerType::Player); }
     void ClearPlayerHand();
+    // Not called by the game; kept on purpose.
     void SetPlayerHand(CardList cards, bool instantiate);
     /// From the board back to the hand, with no refund and its placement effect left as it is.
     void ReturnCardFromPlayerResolution(CardPtr card);
@@ -92,6 +106,7 @@ public:
 
     /// Resolves the side's board.
     engine::Routine ExecuteCards(PlayerType side, bool isLastPlaying);
+    // Not called by the game; kept on purpose.
     /// Resolves one card in step with the actor's trick instead of the card's reveal.
     engine::Routine UseCard(CardPtr card, PlayerType side);
 

@@ -37,7 +37,9 @@ public:
 
     bool MatchInProgress() const { return _matchInProgress; }
     bool IsPlayMoment() const { return _isPlayMoment; }
+    // Not called by the game; kept on purpose.
     bool IsResolutionMoment() const { return _isResolutionMoment; }
+    // Not called by the game; kept on purpose.
     int RoundsElapsed() const { return _roundsElapsed; }
     int CurrentRound() const { return _roundsElapsed + 1; }
     int CurrentMaximumEnergy() const;
@@ -67,18 +69,25 @@ public:
     int PlayerRoundScore() const { return _tally.player.roundScore; }
     int PlayerTotalScore() const { return _tally.player.totalScore; }
     int PlayerRoundsWon() const { return _tally.player.roundsWon; }
+    // Not called by the game; kept on purpose.
     int PlayerMultiplier() const { return _tally.player.multiplier; }
     void SetPlayerEnergy(int value) { SetEnergy(PlayerType::Player, value); }
+    // Not called by the game; kept on purpose.
     void SetPlayerRoundScore(int value) { SetRoundScore(PlayerType::Player, value); }
+    // Not called by the game; kept on purpose.
     void SetPlayerMultiplier(int value) { _tally.player.multiplier = value; }
 
     int RivalEnergy() const { return _tally.rival.energy; }
     int RivalRoundScore() const { return _tally.rival.roundScore; }
     int RivalTotalScore() const { return _tally.rival.totalScore; }
     int RivalRoundsWon() const { return _tally.rival.roundsWon; }
+    // Not called by the game; kept on purpose.
     int RivalMultiplier() const { return _tally.rival.multiplier; }
+    // Not called by the game; kept on purpose.
     void SetRivalEnergy(int value) { SetEnergy(PlayerType::Rival, value); }
+    // Not called by the game; kept on purpose.
     void SetRivalRoundScore(int value) { SetRoundScore(PlayerType::Rival, value); }
+    // Not called by the game; kept on purpose.
     void SetRivalMultiplier(int value) { _tally.rival.multiplier = value; }
 
     void StartPreGame();
@@ -88,6 +97,7 @@ public:
     void EndMatch();
     void ForceEndMatch(MatchWinner winner);
 
+    // Not called by the game; kept on purpose.
     void SetTimeScale(int value);
 
 private:

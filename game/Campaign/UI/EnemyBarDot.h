@@ -16,9 +16,11 @@ public:
 
     void Initialize(int enemyId, float horizontalPercentage);
 
+    // Not called by the game; kept on purpose.
     int EnemyId() const { return _enemyId; }
     EnemyState State() const { return _state; }
     bool IsBoss() const { return _isBoss; }
+    // Not called by the game; kept on purpose.
     float HorizontalPercentage() const { return _horizontalPercentage; }
 
 private:

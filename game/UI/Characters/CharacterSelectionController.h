@@ -41,6 +41,7 @@ public:
     /// Buys and selects the character. Nothing happens unless the wallet pays.
     engine::Task<> UnlockCharacter(Character character);
 
+    // Not called by the game; kept on purpose.
     /// The first toggle that is on, if any is.
     engine::Toggle* GetActiveDeckToggle() const;
     void SetAllTogglesOffStateExceptCurrent() const { _charactersToggles.AnimateChoice(); }

@@ -33,6 +33,7 @@ public:
     static void Describe(engine::Type<DeckBuilding>& type);
 
     const std::shared_ptr<DecksConfigScriptable>& DecksConfig() const { return decksConfig; }
+    // Not called by the game; kept on purpose.
     /// The characters' own cards. Of these, only the selected character's is shown.
     const CardList& CharactersSpecialCardsList() const { return _charactersSpecialCards; }
     void SetCharactersSpecialCardsList(CardList cards) { _charactersSpecialCards = std::move(cards); }

@@ -15,6 +15,7 @@ class Tween;
 class ActorData;
 class PlayableCharacter;
 
+// Not called by the game; kept on purpose.
 /// A carousel of the characters' bodies. The one in view is the player, and a random other one the rival.
 /// What is unlocked here lasts for the visit only.
 class CharacterSelector final : public engine::Singleton<CharacterSelector> {

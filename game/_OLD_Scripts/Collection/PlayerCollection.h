@@ -24,6 +24,7 @@ class CardDisplay;
 class PlayableCharacter;
 class UserDeckBuildData;
 
+// Not called by the game; kept on purpose.
 /// A deck screen of two grids, the unlocked cards and the deck. Holding a card moves it across, and a full deck is
 /// saved. Its decks are stored under the character's `actorKey`, apart from the deck builder's, which go by ID.
 class PlayerCollection final : public engine::Behaviour {

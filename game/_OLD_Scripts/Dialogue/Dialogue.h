@@ -6,6 +6,7 @@
 #include "core/Events/GameEvents.h"
 #include "engine/data/Asset.h"
 
+// Not called by the game; kept on purpose.
 /// One scripted exchange between the two performers.
 class Dialogue final : public engine::Asset {
 public:

@@ -17,6 +17,7 @@ class Dialogue;
 
 enum class DialogueMoments { TurnStart, PlayerResolutionStart, RivalResolutionStart };
 
+// Not called by the game; kept on purpose.
 /// Types an exchange into a speech bubble over whoever is speaking. It starts none by itself.
 class DialogueSystem final : public engine::Singleton<DialogueSystem> {
 public:

@@ -21,6 +21,7 @@ class PlayableCharacter;
 class UserDeckBuildData;
 class UserProfileData;
 
+// Not called by the game; kept on purpose.
 /// The league screen: a card for each league, and pickers for a character with saved decks and for one of those decks.
 /// It needs a `CharacterSelector` in its scene.
 ///

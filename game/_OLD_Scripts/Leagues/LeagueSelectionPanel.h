@@ -14,6 +14,7 @@ class Material;
 
 class LeagueInfo;
 
+// Not called by the game; kept on purpose.
 /// One league's card on the league screen. Its labels and its bar are optional.
 class LeagueSelectionPanel final : public engine::Behaviour {
 public:

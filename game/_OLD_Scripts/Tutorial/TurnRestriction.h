@@ -10,6 +10,7 @@ enum class TutorialRestrictions {
     AllFromList,
 };
 
+// Not called by the game; kept on purpose.
 /// What the tutorial wants the player to have placed in one round.
 struct TurnRestriction {
     TutorialRestrictions restrictionType = TutorialRestrictions::NoRestrictions;

@@ -18,6 +18,7 @@ class Template;
 
 class UIEndTurnButton;
 
+// Not called by the game; kept on purpose.
 /// Holds the steps of the in-match tutorial, and the overlay, markers and highlights that they use.
 /// It connects no step to any event, so none starts by itself.
 class TutorialManager final : public engine::Singleton<TutorialManager> {

@@ -30,6 +30,7 @@ enum class TutorialStepMoment {
     PlayerCardZoomClose,
 };
 
+// Not called by the game; kept on purpose.
 /// One lesson in the `TutorialManager`'s list: what it blocks, points at and says, from its start to its completion.
 class TutorialStep {
 public:

@@ -8,6 +8,7 @@ namespace engine {
 class Label;
 }
 
+// Not called by the game; kept on purpose.
 /// A place on the screen at which a tutorial step speaks.
 class TutorialTextBubble final : public engine::Behaviour {
 public:

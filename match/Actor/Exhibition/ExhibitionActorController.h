@@ -38,6 +38,7 @@ public:
     void OnCardPlayed(const CardPtr& card, PlayerType player);
     void GoToNextTrick();
     engine::Routine StopPlayTrick(float waitTime);
+    // Not called by the game; kept on purpose.
     bool IsPlayingTrick() const { return _isPlayingTrick; }
     void SetIsPlayingTricks(bool isPlayingTrick);
 

@@ -17,6 +17,7 @@ public:
     CardType type = CardType::HypeOnly;
     int buffAmount = 1;
 
+    // Not called by the game; kept on purpose.
     bool ShowTypeConditions() const { return returnCondition == CardReturnConditions::PlayedAlongType; }
 
 private:

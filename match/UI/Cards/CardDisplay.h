@@ -51,6 +51,7 @@ public:
 
     /// Opens and closes the description flag with the triggers "Show" and "Hide".
     const engine::Ref<engine::Animator>& Animator() const { return _animator; }
+    // Not called by the game; kept on purpose.
     engine::Transform& RectTransform() const { return Owner(); }
 
     /// The deck builder's mark for a view in its deck list.

@@ -14,6 +14,7 @@ class ZoomCard final : public engine::Behaviour {
 public:
     static void Describe(engine::Type<ZoomCard>& type);
 
+    // Not called by the game; kept on purpose.
     void OnTap();
 
 private:

@@ -25,6 +25,7 @@ public:
     void SetScriptable(CardPtr card);
 
     CardDisplay& CardVisuals() const;
+    // Not called by the game; kept on purpose.
     engine::Transform& RectTransform() const { return Owner(); }
     engine::BoxCollider2D& BoxCollider() const;
 

@@ -56,16 +56,20 @@ public:
     /// From left to right.
     std::vector<View> GetHandCards() const;
     std::vector<View> GetBoardCards() const;
+    // Not called by the game; kept on purpose.
     bool IsCardInHand(const CardPtr& card) const;
+    // Not called by the game; kept on purpose.
     bool IsCardPlaced(const CardPtr& card) const;
 
     bool isDraggingCard() const { return static_cast<bool>(_lastDraggedCard); }
+    // Not called by the game; kept on purpose.
     /// While it is set, every press is a tap.
     bool cardDragBlocked() const { return _cardDragBlocked; }
     void setCardDragBlocked(bool blocked);
     /// Shows or hides the whole table, where `Component::SetEnabled` only stops this component.
     void SetEnabled(bool enabled);
 
+    // Not called by the game; kept on purpose.
     /// Scrolls the board back to its first card.
     engine::Routine ForceRebuildBoard();
 

@@ -31,6 +31,7 @@ public:
         static void Describe(engine::Type<UIPlayerHeader>& type);
 
         const engine::Ref<UIScoreValue>& Score() const { return _score; }
+        // Not called by the game; kept on purpose.
         void SetScore(engine::Ref<UIScoreValue> score) { _score = std::move(score); }
 
         void SetPicure(PlayerType side) const;
@@ -60,11 +61,17 @@ public:
     static int GetScore(PlayerType side);
     static int GetHandCount(PlayerType side);
     static int GetDeckCount(PlayerType side);
+    // Not called by the game; kept on purpose.
     static int PlayerScore() { return GetScore(PlayerType::Player); }
+    // Not called by the game; kept on purpose.
     static int RivalScore() { return GetScore(PlayerType::Rival); }
+    // Not called by the game; kept on purpose.
     static int PlayerHandCount() { return GetHandCount(PlayerType::Player); }
+    // Not called by the game; kept on purpose.
     static int RivalHandCount() { return GetHandCount(PlayerType::Rival); }
+    // Not called by the game; kept on purpose.
     static int PlayerDeckCount() { return GetDeckCount(PlayerType::Player); }
+    // Not called by the game; kept on purpose.
     static int RivalDeckCount() { return GetDeckCount(PlayerType::Rival); }
     static PlayerType FirstPlayerToPlay();
 

@@ -39,16 +39,22 @@ public:
     engine::Routine AnimateSingleCard(bool isPlayer, CardPtr card, std::optional<float> holdTime) override;
     /// One flight only, between the performer and the middle.
     engine::Routine AnimateSingleCard(bool isPlayer, bool isReveal, CardPtr card);
+    // Not called by the game; kept on purpose.
     /// Shows the side's whole board side by side.
     engine::Routine AnimateMultipleCards(bool isPlayer);
+    // Not called by the game; kept on purpose.
     /// Hides the cards of `AnimateMultipleCards`.
     void HideCards();
+    // Not called by the game; kept on purpose.
     /// Does nothing: the view's animator opens and closes the flag.
     void SetCardDescriptionFlag(CardDisplay& /*card*/, bool /*isReveal*/) {}
 
+    // Not called by the game; kept on purpose.
     float cardAnimationOverlap() const { return _cardAnimationOverlap; }
+    // Not called by the game; kept on purpose.
     void setCardAnimationOverlap(float value);
     float SingleAnimationHoldTime(const CardPtr& card) const;
+    // Not called by the game; kept on purpose.
     float MulipleAnimationHoldTime() const;
 
     ObjectPooling<CardDisplay>& GetCardDisplay(PlayerType player);
@@ -69,10 +75,12 @@ private:
 
     /// Flies the single card in from `startAnchor`, or back out to it.
     engine::Routine DoCardAnimation(bool isPlayer, bool isReveal, CardPtr card, engine::Vec2 startAnchor);
+    // Not called by the game; kept on purpose.
     engine::Routine DoCardAnimations(bool isPlayer, bool isReveal);
     /// Moves any view between two points, with its flag.
     engine::Routine DoCardAnimation(engine::Ref<CardDisplay> card, bool isReveal, engine::Vec2 startAnchor,
                                     engine::Vec2 endAnchor);
+    // Not called by the game; kept on purpose.
     CardDisplay& RowView(int index);
 
     float _cardAnimationOverlap = 0;

@@ -21,7 +21,9 @@ public:
     /// Does nothing while a card is being dragged.
     void EndTurn();
 
+    // Not called by the game; kept on purpose.
     bool IsCountingDown() const { return _isCountingDown; }
+    // Not called by the game; kept on purpose.
     void SetIsCountingDown(bool isCountingDown) { _isCountingDown = isCountingDown; }
     static float TimerCountdown();
     static float CurrentCountdown();
