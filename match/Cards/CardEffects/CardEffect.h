@@ -55,11 +55,8 @@ protected:
     void Attach(engine::Event<Args...>& event, Method Self::*handler) {
         _attached.Add(event, static_cast<Self*>(this), handler);
     }
-    /// Undoes one `Attach`.
-    template <class Event, class Handler>
-    void Detach(Event& event, Handler handler) {
-        event.Remove(this, handler);
-    }
+    /// Undoes one `Attach` of each handler that is attached: what an effect attached in one go, it detaches in one go.
+    void DetachAll() { _attached.RemoveOneOfEach(); }
 
 private:
     engine::Subscriptions _attached;

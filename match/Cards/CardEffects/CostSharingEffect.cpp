@@ -22,9 +22,7 @@ void CostSharingEffect::ClearEvents() {
 }
 
 void CostSharingEffect::DetachHandlers() {
-    Detach(GameEvents::CardPlacement, &CostSharingEffect::OnCardPlacement);
-    Detach(GameEvents::BoardAfterReturnCard, &CostSharingEffect::OnBoardAfterReturnCard);
-    Detach(GameEvents::TurnEnd, &CostSharingEffect::OnTurnEnd);
+    DetachAll();
 }
 
 bool CostSharingEffect::HasPartner() const {
