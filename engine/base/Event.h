@@ -112,8 +112,9 @@ public:
         std::vector<std::pair<const HandlerList*, HandlerList::Key>> done;
         for (const Added& added : _added) {
             const auto alive = added.list.lock();
-            if (!alive || std::ranges::find(done, std::pair{alive.get(), added.key}) != done.end()) continue;
-            done.emplace_back(alive.get(), added.key);
+            const std::pair<const HandlerList*, HandlerList::Key> handler{alive.get(), added.key};
+            if (!alive || std::ranges::find(done, handler) != done.end()) continue;
+            done.push_back(handler);
             alive->RemoveLast(added.key);
         }
         std::erase_if(_added, [](const Added& added) {

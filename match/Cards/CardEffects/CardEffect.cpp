@@ -46,7 +46,27 @@ void CardEffect::RemoveDiscount(CardScriptable& card, int amount) {
     card.RemoveModifier(CardVariableAttributes::Energy, CardModifyType::Buff, amount);
 }
 
+void CardEffect::AddLastingDiscount(CardScriptable& card, int amount) {
+    AddDiscount(card, amount);
+    for (int excess = card.rawEnergyCost(); excess < 0; ++excess) RemoveDiscount(card, 1);
+}
+
+bool CardEffect::HasCostOfItsOwn(const CardScriptable& card) {
+    for (const auto& effect : {card.onResolution, card.onPlacement, card.onTurnStart, card.onTurnResolutionStart,
+                               card.onMatchStart}) {
+        if (effect && effect->SetsItsCardsCost()) return true;
+    }
+    return false;
+}
+
+CardList CardEffect::CostsOfTheirOwnLeftOut(CardList cards) {
+    std::erase_if(cards, [](const CardPtr& card) { return HasCostOfItsOwn(*card); });
+    return cards;
+}
+
 bool CardEffect::WouldShow(const CardScriptable& card, CardVariableAttributes attribute, CardModifyType kind) {
-    if (attribute == CardVariableAttributes::Energy) return !isBuff(kind) || card.energyCost() > 0;
+    if (attribute == CardVariableAttributes::Energy) {
+        return !HasCostOfItsOwn(card) && (!isBuff(kind) || card.energyCost() > 0);
+    }
     return isBuff(kind) || card.score() > 0;
 }

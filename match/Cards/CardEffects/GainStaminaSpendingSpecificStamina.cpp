@@ -17,6 +17,7 @@ void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, Pl
     }
     if (_usedEffect || !HasPartner()) return;
 
+    _givenBy = card.get();
     const int saved = GiveSaving();
     if (!_isPlaced || _gainStamina) return;
     _gainStamina = true;
@@ -26,7 +27,9 @@ void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, Pl
 void GainStaminaSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
     if (!_isPlayer) return;
     if (card == _card) _isPlaced = false;
-    if (!_usedEffect || HasPartner() || !CanRepay()) return;
+    // Taking back the card whose placement gave the saving takes the saving back, whatever partner stays.
+    const bool undoesSaving = card == _givenBy;
+    if (!_usedEffect || (HasPartner() && !undoesSaving) || !CanRepay()) return;
 
     WithdrawSaving();
     if (std::exchange(_gainStamina, false)) Side(PlayerType::Player).LoseEnergy(_refund);

@@ -1,8 +1,10 @@
-#include <algorithm>
-#include <map>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/base/Names.h"
 #include "engine/base/Random.h"
-#include "match/Cards/CardEffects/CostSharingEffect.h"
 #include "match/Cards/CardScriptable.h"
 #include "tests/app/content/ContentTest.h"
 #include "tests/balance/Simulation.h"
@@ -13,61 +15,41 @@ namespace {
 using engine::Random;
 using test::HeadlessMatch;
 
-/// The player's energy, and the numbers of every card in play.
-class Standing {
-public:
-    Standing() {
-        for (const PlayerType side : {PlayerType::Player, PlayerType::Rival}) {
-            // What is good for the rival's cards is bad for the player.
-            const int sign = side == PlayerType::Player ? 1 : -1;
-            for (const CardPtr& card : HeadlessMatch::Cards().ListPlayerCards(side, true, true, false, true)) {
-                _cards[card] = {sign * card->score(), -sign * card->energyCost()};
+/// What a take-back must restore: both sides' energy, and every zone with each card's cost and hype.
+std::string Standing() {
+    std::string text;
+    for (const PlayerType side : {PlayerType::Player, PlayerType::Rival}) {
+        const CardsManager::Zones& zones = HeadlessMatch::Cards().ZonesOf(side);
+        text += fmt::format("{} energy {};", engine::EnumName(side), HeadlessMatch::Match().Energy(side));
+        for (const auto& [name, cards] : {std::pair{"hand", &zones.hand}, std::pair{"deck", &zones.deck->cards},
+                                          std::pair{"discard", &zones.discard}, std::pair{"board", &zones.board}}) {
+            text += fmt::format(" {}:", name);
+            // Two copies of one kind are told apart by the object.
+            for (const CardPtr& card : *cards) {
+                text += fmt::format(" {}@{}({}/{})", card->Name(), static_cast<const void*>(card.get()),
+                                    card->energyCost(), card->score());
             }
         }
+        text += '\n';
     }
-
-    void ExpectNoBetterThan(const Standing& before) const {
-        EXPECT_LE(_energy, before._energy);
-        for (const auto& [card, worth] : _cards) {
-            EXPECT_LE(worth.hype, before._cards.at(card).hype) << card->Name();
-            EXPECT_LE(worth.cheapness, before._cards.at(card).cheapness) << card->Name();
-        }
-    }
-
-private:
-    struct Worth {
-        int hype;
-        int cheapness;
-    };
-
-    int _energy = HeadlessMatch::Match().PlayerEnergy();
-    std::map<CardPtr, Worth> _cards;
-};
-
-/// A saving lasts while its partner is on the board, whichever placement set it off.
-bool MayShareACost(CardsManager& cards) {
-    const auto sharesCosts = [](const CardPtr& card) {
-        return dynamic_cast<CostSharingEffect*>(card->onPlacement.get()) != nullptr;
-    };
-    const CardList played = cards.ListPlayerCards(PlayerType::Player, false, false, true, true);
-    return !cards.PlayerTurnResolution().empty() && std::ranges::any_of(played, sharesCosts);
+    return text;
 }
 
 class TakingBackTest : public test::ContentTest {
 public:
     /// Places and takes back at random. Each take-back is compared with the moment before that placement.
     void Dither(HeadlessMatch& match) {
-        std::vector<Standing> before;
+        std::vector<std::string> before;
         const auto takeBack = [&] {
             match.TakeBack();
             moves += " back";
-            if (!MayShareACost(match.Cards())) Standing().ExpectNoBetterThan(before.back());
+            EXPECT_EQ(Standing(), before.back());
             before.pop_back();
         };
         for (int left = 16; left > 0 && !HasFailure(); --left) {
             const CardPtr card = PickAtRandom(match.Affordable(PlayerType::Player));
             if (card && (before.empty() || Random::Range(0, 3) > 0)) {
-                before.emplace_back();
+                before.push_back(Standing());
                 match.Place(card);
                 moves += ' ' + card->Name();
             } else if (!before.empty()) {
@@ -84,7 +66,7 @@ public:
     std::string moves;
 };
 
-TEST_F(TakingBackTest, NeverPays) {
+TEST_F(TakingBackTest, RestoresEverythingInSeededMatches) {
     const CardList everyCard = All<CardScriptable>();
     CardList tricky = everyCard;
     std::erase_if(tricky, [](const CardPtr& card) { return !card->onPlacement && card->energyBase > 1; });
@@ -98,6 +80,43 @@ TEST_F(TakingBackTest, NeverPays) {
                              .settings = balance::ShippedRules()});
         match.PlayOut([this](HeadlessMatch& played) { Dither(played); });
         ASSERT_FALSE(HasFailure()) << "Seed " << seed << ":" << moves;
+    }
+}
+
+// Three cards placed and taken back, last first, for every sequence of shipped cards, while the rival has placed a
+// card of the first kind and holds another, so that its effects watch too.
+TEST_F(TakingBackTest, RestoresEverythingAfterEverySequenceOfThree) {
+    const CardList everyCard = All<CardScriptable>();
+    for (const CardPtr& first : everyCard) {
+        auto deck = std::make_shared<DeckScriptable>();
+        deck->cards = {first, first, first};
+        HeadlessMatch match({.playerDeck = deck, .rivalDeck = deck, .settings = balance::ShippedRules()});
+        CardsManager& cards = HeadlessMatch::Cards();
+        HeadlessMatch::Match().SetEnergy(PlayerType::Rival, 20);
+        match.Place(cards.BotHand().front(), PlayerType::Rival);
+
+        for (const CardPtr& second : everyCard) {
+            for (const CardPtr& third : everyCard) {
+                HeadlessMatch::Match().SetEnergy(PlayerType::Player, 20);
+                CardList placed;
+                std::vector<std::string> before;
+                for (const CardPtr& kind : {first, second, third}) {
+                    cards.AddCard(kind, PlayerType::Player, CardPlacement::Hand, true);
+                    placed.push_back(cards.PlayerHand().back());
+                }
+                for (const CardPtr& card : placed) {
+                    before.push_back(Standing());
+                    match.Place(card);
+                }
+                for (int i = 2; i >= 0; --i) {
+                    match.TakeBack();
+                    EXPECT_EQ(Standing(), before[i])
+                        << first->Name() << ' ' << second->Name() << ' ' << third->Name() << ", taking back " << i + 1;
+                }
+                for (const CardPtr& card : placed) cards.RemoveCardFromPlayerHand(card);
+                if (HasFailure()) return;
+            }
+        }
     }
 }
 
