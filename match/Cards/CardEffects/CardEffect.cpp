@@ -52,8 +52,8 @@ void CardEffect::AddLastingDiscount(CardScriptable& card, int amount) {
 }
 
 bool CardEffect::HasCostOfItsOwn(const CardScriptable& card) {
-    for (const auto& effect : {card.onResolution, card.onPlacement, card.onTurnStart, card.onTurnResolutionStart,
-                               card.onMatchStart}) {
+    for (const auto& effect :
+         {card.onResolution, card.onPlacement, card.onTurnStart, card.onTurnResolutionStart, card.onMatchStart}) {
         if (effect && effect->SetsItsCardsCost()) return true;
     }
     return false;

@@ -10,15 +10,11 @@ void GainStaminaSpendingSpecificStamina::RevertEffect(const CardRef& /*card*/, b
 }
 
 void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
-    if (zone != CardPlacement::Board || side != Side(_isPlayer).Type()) return;
-    if (card == _card) {
-        _isPlaced = true;
-        return;
-    }
-    if (_usedEffect || !HasPartner()) return;
+    if (side != Side(_isPlayer).Type()) return;
+    FollowThisCard(card, zone);
+    if (zone != CardPlacement::Board || card == _card || _usedEffect || !HasPartner()) return;
 
-    _givenBy = card.get();
-    const int saved = GiveSaving();
+    const int saved = GiveSaving(card);
     if (!_isPlaced || _gainStamina) return;
     _gainStamina = true;
     _refund = Side(_isPlayer).GainEnergy(saved);
@@ -26,10 +22,7 @@ void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, Pl
 
 void GainStaminaSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
     if (!_isPlayer) return;
-    if (card == _card) _isPlaced = false;
-    // Taking back the card whose placement gave the saving takes the saving back, whatever partner stays.
-    const bool undoesSaving = card == _givenBy;
-    if (!_usedEffect || (HasPartner() && !undoesSaving) || !CanRepay()) return;
+    if (!_usedEffect || !TakingBackUndoesSaving(card) || !CanRepay()) return;
 
     WithdrawSaving();
     if (std::exchange(_gainStamina, false)) Side(PlayerType::Player).LoseEnergy(_refund);

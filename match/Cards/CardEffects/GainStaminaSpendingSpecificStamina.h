@@ -3,7 +3,7 @@
 #include "match/Cards/CardEffects/CostSharingEffect.h"
 
 /// When the caster places another card and a partner is on the board, this card costs less until the round ends.
-/// If it has been paid for, the difference comes back once. Taking that placement back takes both back.
+/// If it has been paid for, the difference comes back once.
 class GainStaminaSpendingSpecificStamina final : public CostSharingEffect {
 private:
     void RevertEffect(const CardRef& card, bool isPlayer) override;
@@ -13,6 +13,4 @@ private:
     void ClearEvents() override;
 
     bool _gainStamina = false;
-    /// The card whose placement gave the saving.
-    CardRef _givenBy;
 };

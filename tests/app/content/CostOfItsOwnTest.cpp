@@ -48,17 +48,17 @@ TEST_F(CostOfItsOwnTest, NoOtherCardsEnergyModifierLandsOnIt) {
                 int landed = 0;
                 GameEvents::CardModified.Add(&cards, [&](const CardPtr& card, CardVariableAttributes attribute,
                                                          CardModifyType, int) {
-                    const bool placed = std::ranges::any_of(
-                        {PlayerType::Player, PlayerType::Rival},
-                        [&](PlayerType side) { return Contains(cards.ZonesOf(side).board, card.get()); });
+                    const bool placed = Contains(cards.PlayerTurnResolution(), card.get()) ||
+                                        Contains(cards.BotTurnResolution(), card.get());
                     if (attribute == CardVariableAttributes::Energy && !placed && CardEffect::HasCostOfItsOwn(*card)) {
                         ++landed;
                     }
                 });
 
                 for (const PlayerType side : {PlayerType::Player, PlayerType::Rival}) {
-                    for (const CardPtr& card : {modifying, ownCost, *plain})
+                    for (const CardPtr& card : {modifying, ownCost, *plain}) {
                         cards.AddCard(card, side, CardPlacement::Hand, true);
+                    }
                     rules.SetEnergy(side, 9);
                 }
                 const auto inHand = [&](const CardPtr& kind) {
@@ -76,8 +76,8 @@ TEST_F(CostOfItsOwnTest, NoOtherCardsEnergyModifierLandsOnIt) {
                 EXPECT_EQ(landed, 0) << played;
                 for (const PlayerType side : {PlayerType::Player, PlayerType::Rival}) {
                     for (const CardPtr& card : cards.ListPlayerCards(side, true, true, false, false)) {
-                        if (CardEffect::HasCostOfItsOwn(*card))
-                            ExpectItsDescriptionHolds(card, rules.Energy(side), played);
+                        if (!CardEffect::HasCostOfItsOwn(*card)) continue;
+                        ExpectItsDescriptionHolds(card, rules.Energy(side), played);
                     }
                 }
                 if (HasFailure()) return;

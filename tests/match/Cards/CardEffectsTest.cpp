@@ -414,7 +414,8 @@ TEST_P(CardEffects, GainStaminaSpendingSpecificStamina) {
                                                               {"X b /", ""},
                                                               {"X - b", ""},
                                                               {"X / b -", ""},
-                                                              {"X / b", "discard f X(2/1); energy 9"}});
+                                                              // Paid for in its own round, it gets nothing back.
+                                                              {"X / b", "discard f X(2/1)"}});
 }
 
 TEST_P(CardEffects, ReduceCostSpendingSpecificStamina) {
@@ -427,7 +428,7 @@ TEST_P(CardEffects, ReduceCostSpendingSpecificStamina) {
                                                              {"X b a -", "board X(2/1) b; energy 6"},
                                                              {"X b /", "discard f X(2/1) b"},
                                                              {"X / b a -", ""},
-                                                             {"X / a b", "discard f X(2/1); energy 8"}});
+                                                             {"X / a b", ""}});
     Check(OnPlacement(R"(ReduceCostSpendingSpecificStamina reducedCost="5")"),
           {{"b X", "board b X(0/1); energy 8"}, {"b X - X -", ""}, {"X b -", ""}});
 }
@@ -497,9 +498,8 @@ TEST_F(CardEffectLife, ADiscountForGoodKeepsNoneInReserve) {
         Start({Card("X", 1, 1, discounting)}, {}, R"(initialCardDraw="1")");
         CardPtr free = Card("c", 1, 5)->CreateCopy();
         free->setEnergyBuff(1);
-        Cards().AddCard(free, PlayerType::Player, discounting.find("Return") != std::string::npos
-                                                      ? CardPlacement::Discard
-                                                      : CardPlacement::Hand,
+        Cards().AddCard(free, PlayerType::Player,
+                        discounting.find("Return") != std::string::npos ? CardPlacement::Discard : CardPlacement::Hand,
                         false);
         Place("X");
         match->Resolve();
