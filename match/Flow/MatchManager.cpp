@@ -263,8 +263,7 @@ void MatchManager::SetRoundScore(PlayerType side, int value) {
 // Under `TotalPoints` every change of a round score is a change of the total, whenever it comes; only the reset at
 // the start of a round leaves the total as it is.
 void MatchManager::WriteRoundScore(PlayerType side, int value, bool changesTotal) {
-    const bool countsForTotal =
-        changesTotal && MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints;
+    const bool countsForTotal = changesTotal && MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints;
     Tally& tally = _tally[side];
     if (value != tally.roundScore && tally.multiplier != 0) {
         const int change = std::max(value, 0) - tally.roundScore;
