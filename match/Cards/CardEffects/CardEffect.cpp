@@ -1,5 +1,7 @@
 #include "match/Cards/CardEffects/CardEffect.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 void CardEffect::ExecutePlayerEffect(const CardPtr& card) {
@@ -47,8 +49,7 @@ void CardEffect::RemoveDiscount(CardScriptable& card, int amount) {
 }
 
 void CardEffect::AddLastingDiscount(CardScriptable& card, int amount) {
-    AddDiscount(card, amount);
-    for (int excess = card.rawEnergyCost(); excess < 0; ++excess) RemoveDiscount(card, 1);
+    AddDiscount(card, std::min(amount, card.energyCost()));
 }
 
 bool CardEffect::HasCostOfItsOwn(const CardScriptable& card) {

@@ -53,8 +53,7 @@ protected:
     /// Answers by how much the cost fell, which is less than `amount` for a card that cost less.
     static int AddDiscount(CardScriptable& card, int amount);
     static void RemoveDiscount(CardScriptable& card, int amount);
-    /// A discount for good: what would take the cost below 0 is dropped, one step at a time, so that no discount is
-    /// kept in reserve and a later surcharge counts in full.
+    /// A discount for good, no larger than the cost: none is kept in reserve, so that a later surcharge counts in full.
     static void AddLastingDiscount(CardScriptable& card, int amount);
     /// False when the modifier would lower a number that is 0 already, or would land on a cost of the card's own.
     static bool WouldShow(const CardScriptable& card, CardVariableAttributes attribute, CardModifyType kind);

@@ -11,6 +11,8 @@ void ReduceRandomCardsCost::ExecuteEffect(const CardRef& /*card*/, bool /*isPlay
     const CardList hand = CostsOfTheirOwnLeftOut(Side(PlayerType::Player).Hand());
     for (int i = 0; i < cardsAmount && !hand.empty(); ++i) {
         const CardPtr picked = PickAtRandom(hand);
-        AddLastingDiscount(*picked, reducedCost);
+        AddDiscount(*picked, reducedCost);
+        // No discount is kept in reserve, so that a later debuff counts in full.
+        for (int excess = picked->rawEnergyCost(); excess < 0; ++excess) RemoveDiscount(*picked, 1);
     }
 }
