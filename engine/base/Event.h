@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/HandlerList.h"
 
@@ -98,18 +100,43 @@ public:
 
     template <class... Args, IsTracked Owner, class Handler>
     void Add(Event<Args...>& event, Owner* owner, Handler handler) {
-        const std::uint64_t id = event.List().Add(event.MakeEntry(owner, std::move(handler)));
-        _added.emplace_back(event._list, id);
+        HandlerList::Entry entry = event.MakeEntry(owner, std::move(handler));
+        const HandlerList::Key key = entry.key;
+        const std::uint64_t id = event.List().Add(std::move(entry));
+        _added.push_back({event._list, id, key});
+    }
+
+    /// Removes one attachment of each handler that is still attached: the last, as `Event::Remove` would. A handler
+    /// added twice stays attached once.
+    void RemoveOneOfEach() {
+        std::vector<std::pair<const HandlerList*, HandlerList::Key>> done;
+        for (const Added& added : _added) {
+            const auto alive = added.list.lock();
+            const std::pair<const HandlerList*, HandlerList::Key> handler{alive.get(), added.key};
+            if (!alive || std::ranges::find(done, handler) != done.end()) continue;
+            done.push_back(handler);
+            alive->RemoveLast(added.key);
+        }
+        std::erase_if(_added, [](const Added& added) {
+            const auto alive = added.list.lock();
+            return !alive || !alive->Holds(added.id);
+        });
     }
 
     void Clear() {
-        for (const auto& [list, id] : std::exchange(_added, {})) {
-            if (const auto alive = list.lock()) alive->RemoveById(id);
+        for (const Added& added : std::exchange(_added, {})) {
+            if (const auto alive = added.list.lock()) alive->RemoveById(added.id);
         }
     }
 
 private:
-    std::vector<std::pair<std::weak_ptr<HandlerList>, std::uint64_t>> _added;
+    struct Added {
+        std::weak_ptr<HandlerList> list;
+        std::uint64_t id;
+        HandlerList::Key key;
+    };
+
+    std::vector<Added> _added;
 };
 
 }  // namespace engine

@@ -45,6 +45,10 @@ void HandlerList::RemoveLast(const Key& key) {
     if (last != _entries->rend()) RemoveById(last->id);
 }
 
+bool HandlerList::Holds(std::uint64_t id) const {
+    return std::ranges::any_of(*_entries, [id](const Entry& entry) { return entry.id == id; });
+}
+
 void HandlerList::RemoveById(std::uint64_t id) {
     Rewrite([id](const Entry& entry) { return entry.id == id; });
 }

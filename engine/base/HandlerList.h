@@ -47,6 +47,7 @@ public:
     /// Answers the identifier for `RemoveById`.
     std::uint64_t Add(Entry entry);
     void RemoveLast(const Key& key);
+    bool Holds(std::uint64_t id) const;
     void RemoveById(std::uint64_t id);
     void RemoveOwnedBy(const Tracked* owner);
     void RemoveAll(bool wired);

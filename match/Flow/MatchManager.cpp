@@ -102,7 +102,7 @@ void MatchManager::StartRound() {
 
     _isResolutionMoment = false;
     _currentCountdown = _matchSettings->timerSeconds;
-    for (const PlayerType side : {Player, Rival}) SetRoundScore(side, 0);
+    for (const PlayerType side : {Player, Rival}) WriteRoundScore(side, 0, false);
     for (const PlayerType side : {Player, Rival}) SetEnergy(side, CurrentMaximumEnergy());
 
     _isPlayMoment = true;
@@ -257,9 +257,13 @@ void MatchManager::SetEnergy(PlayerType side, int value) {
 }
 
 void MatchManager::SetRoundScore(PlayerType side, int value) {
-    // Outside a round the score belongs to none: it is being reset, or is about to be.
-    const bool countsForTotal = (_isPlayMoment || _isResolutionMoment) &&
-                                MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints;
+    WriteRoundScore(side, value, true);
+}
+
+// Under `TotalPoints` every change of a round score is a change of the total, whenever it comes; only the reset at
+// the start of a round leaves the total as it is.
+void MatchManager::WriteRoundScore(PlayerType side, int value, bool changesTotal) {
+    const bool countsForTotal = changesTotal && MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints;
     Tally& tally = _tally[side];
     if (value != tally.roundScore && tally.multiplier != 0) {
         const int change = std::max(value, 0) - tally.roundScore;

@@ -130,6 +130,7 @@ private:
     MatchWinner Leader() const;
     PlayerType SelectStartingRoundPlayer() const;
 
+    void WriteRoundScore(PlayerType side, int value, bool changesTotal);
     void SetTotalScore(PlayerType side, int value);
     void SetRoundsWon(PlayerType side, int value);
 

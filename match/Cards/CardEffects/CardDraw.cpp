@@ -65,7 +65,7 @@ CardList CardDraw::ShuffledCandidates(CardList cards) const {
 
 template <bool isPlayer>
 void CardDraw::RevertCardDraw() {
-    Detach(GameEvents::CardDrawComplete, &CardDraw::RevertCardDraw<isPlayer>);
+    DetachAll();
     int& fillTo = Side(isPlayer).Zones().fillTo;
     fillTo = Difference(fillTo, cardsToDraw);
 }

@@ -1,5 +1,7 @@
 #include "match/Cards/CardEffects/CardEffect.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 void CardEffect::ExecutePlayerEffect(const CardPtr& card) {
@@ -46,7 +48,26 @@ void CardEffect::RemoveDiscount(CardScriptable& card, int amount) {
     card.RemoveModifier(CardVariableAttributes::Energy, CardModifyType::Buff, amount);
 }
 
+void CardEffect::AddLastingDiscount(CardScriptable& card, int amount) {
+    AddDiscount(card, std::min(amount, card.energyCost()));
+}
+
+bool CardEffect::HasCostOfItsOwn(const CardScriptable& card) {
+    for (const auto& effect :
+         {card.onResolution, card.onPlacement, card.onTurnStart, card.onTurnResolutionStart, card.onMatchStart}) {
+        if (effect && effect->SetsItsCardsCost()) return true;
+    }
+    return false;
+}
+
+CardList CardEffect::CostsOfTheirOwnLeftOut(CardList cards) {
+    std::erase_if(cards, [](const CardPtr& card) { return HasCostOfItsOwn(*card); });
+    return cards;
+}
+
 bool CardEffect::WouldShow(const CardScriptable& card, CardVariableAttributes attribute, CardModifyType kind) {
-    if (attribute == CardVariableAttributes::Energy) return !isBuff(kind) || card.energyCost() > 0;
+    if (attribute == CardVariableAttributes::Energy) {
+        return !HasCostOfItsOwn(card) && (!isBuff(kind) || card.energyCost() > 0);
+    }
     return isBuff(kind) || card.score() > 0;
 }

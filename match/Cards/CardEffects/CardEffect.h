@@ -35,6 +35,12 @@ public:
     virtual void ForgetMatch();
     /// False for the effects that can run for a side that placed nothing.
     virtual bool NeedsItsCard() const { return true; }
+    /// True for an effect that sets its card's cost by itself.
+    virtual bool SetsItsCardsCost() const { return false; }
+    /// A card whose cost one of its own effects sets is kept apart from the energy modifiers of other cards, which
+    /// would not change what it costs and would only change its hype.
+    static bool HasCostOfItsOwn(const CardScriptable& card);
+    static CardList CostsOfTheirOwnLeftOut(CardList cards);
 
     static bool isBuff(CardModifyType type) { return type == CardModifyType::Buff; }
 
@@ -47,7 +53,9 @@ protected:
     /// Answers by how much the cost fell, which is less than `amount` for a card that cost less.
     static int AddDiscount(CardScriptable& card, int amount);
     static void RemoveDiscount(CardScriptable& card, int amount);
-    /// False when the modifier would lower a number that is 0 already.
+    /// A discount for good, no larger than the cost: none is kept in reserve, so that a later surcharge counts in full.
+    static void AddLastingDiscount(CardScriptable& card, int amount);
+    /// False when the modifier would lower a number that is 0 already, or would land on a cost of the card's own.
     static bool WouldShow(const CardScriptable& card, CardVariableAttributes attribute, CardModifyType kind);
 
     /// A handler attached twice runs twice.
@@ -55,11 +63,8 @@ protected:
     void Attach(engine::Event<Args...>& event, Method Self::*handler) {
         _attached.Add(event, static_cast<Self*>(this), handler);
     }
-    /// Undoes one `Attach`.
-    template <class Event, class Handler>
-    void Detach(Event& event, Handler handler) {
-        event.Remove(this, handler);
-    }
+    /// Undoes one `Attach` of each handler that is attached: what an effect attached in one go, it detaches in one go.
+    void DetachAll() { _attached.RemoveOneOfEach(); }
 
 private:
     engine::Subscriptions _attached;

@@ -22,27 +22,41 @@ void CostSharingEffect::ClearEvents() {
 }
 
 void CostSharingEffect::DetachHandlers() {
-    Detach(GameEvents::CardPlacement, &CostSharingEffect::OnCardPlacement);
-    Detach(GameEvents::BoardAfterReturnCard, &CostSharingEffect::OnBoardAfterReturnCard);
-    Detach(GameEvents::TurnEnd, &CostSharingEffect::OnTurnEnd);
+    DetachAll();
 }
 
-bool CostSharingEffect::HasPartner() const {
-    return std::ranges::any_of(Side(_isPlayer).Board(), [this](const CardPtr& card) {
-        return card != _card && card->energyCost() == valueSpent;
-    });
+CardPtr CostSharingEffect::FirstPartner() const {
+    const CardList& board = Side(_isPlayer).Board();
+    const auto partner = std::ranges::find_if(
+        board, [this](const CardPtr& card) { return card != _card && card->energyCost() == valueSpent; });
+    return partner == board.end() ? nullptr : *partner;
 }
 
 bool CostSharingEffect::CanRepay() const {
     return Side(_isPlayer).Energy() >= _refund;
 }
 
-int CostSharingEffect::GiveSaving() {
+int CostSharingEffect::GiveSaving(const CardPtr& givenBy) {
     _usedEffect = true;
+    _givenBy = givenBy.get();
+    _partner = FirstPartner().get();
     return AddDiscount(*_card, reducedCost);
 }
 
 void CostSharingEffect::WithdrawSaving() {
     _usedEffect = false;
+    _givenBy = _partner = nullptr;
     RemoveDiscount(*_card, reducedCost);
+}
+
+bool CostSharingEffect::TakingBackUndoesSaving(const CardPtr& card) {
+    if (card == _givenBy) return true;
+    if (card != _partner) return false;
+    // Another partner carries the saving on.
+    _partner = FirstPartner().get();
+    return !_partner;
+}
+
+void CostSharingEffect::FollowThisCard(const CardPtr& card, CardPlacement zone) {
+    if (card == _card) _isPlaced = zone == CardPlacement::Board;
 }

@@ -67,11 +67,5 @@ void DynamicCardAttributes::StartIfCopy(const CardPtr& card, bool isPlayer) {
 }
 
 void DynamicCardAttributes::ClearEvents() {
-    Detach(GameEvents::CardPlacement, &DynamicCardAttributes::OnCardPlacement);
-    Detach(GameEvents::EnergyUpdate, &DynamicCardAttributes::OnEnergyUpdate);
-    Detach(GameEvents::CardModified, &DynamicCardAttributes::OnCardModified);
-    Detach(GameEvents::LevelRestart, &DynamicCardAttributes::ClearEvents);
-    Detach(GameEvents::MatchEnd, &DynamicCardAttributes::OnMatchEnd);
-    Detach(GameEvents::BoardBeforePlaceCard, &DynamicCardAttributes::OnCardPlaced);
-    Detach(GameEvents::BoardAfterReturnCard, &DynamicCardAttributes::OnCardReturned);
+    DetachAll();
 }

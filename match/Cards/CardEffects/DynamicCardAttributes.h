@@ -12,6 +12,7 @@ enum class DynamicCardValueSource { TotalEnergy, CurrentEnergy };
 class DynamicCardAttributes final : public CardEffect {
 public:
     void ForgetMatch() override;
+    bool SetsItsCardsCost() const override { return true; }
 
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;

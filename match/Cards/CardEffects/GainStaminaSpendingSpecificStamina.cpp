@@ -10,14 +10,11 @@ void GainStaminaSpendingSpecificStamina::RevertEffect(const CardRef& /*card*/, b
 }
 
 void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, PlayerType side, CardPlacement zone) {
-    if (zone != CardPlacement::Board || side != Side(_isPlayer).Type()) return;
-    if (card == _card) {
-        _isPlaced = true;
-        return;
-    }
-    if (_usedEffect || !HasPartner()) return;
+    if (side != Side(_isPlayer).Type()) return;
+    FollowThisCard(card, zone);
+    if (zone != CardPlacement::Board || card == _card || _usedEffect || !HasPartner()) return;
 
-    const int saved = GiveSaving();
+    const int saved = GiveSaving(card);
     if (!_isPlaced || _gainStamina) return;
     _gainStamina = true;
     _refund = Side(_isPlayer).GainEnergy(saved);
@@ -25,8 +22,7 @@ void GainStaminaSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, Pl
 
 void GainStaminaSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
     if (!_isPlayer) return;
-    if (card == _card) _isPlaced = false;
-    if (!_usedEffect || HasPartner() || !CanRepay()) return;
+    if (!_usedEffect || !TakingBackUndoesSaving(card) || !CanRepay()) return;
 
     WithdrawSaving();
     if (std::exchange(_gainStamina, false)) Side(PlayerType::Player).LoseEnergy(_refund);

@@ -53,7 +53,5 @@ void ModifyCardsByType::OnCardPlacement(const CardPtr& /*card*/, PlayerType side
 }
 
 void ModifyCardsByType::ClearEvents() {
-    Detach(GameEvents::CardPlacement, &ModifyCardsByType::OnCardPlacement);
-    Detach(GameEvents::MatchEnd, &ModifyCardsByType::OnMatchEnd);
-    Detach(GameEvents::TurnResolutionStart, &ModifyCardsByType::OnTurnResolutionStarted);
+    DetachAll();
 }

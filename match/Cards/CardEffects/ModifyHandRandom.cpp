@@ -45,9 +45,7 @@ void ModifyHandRandom::RevertCardEffect(const CardRef& card) const {
 }
 
 void ModifyHandRandom::ClearCardReferences() {
-    Detach(GameEvents::TurnEnd, &ModifyHandRandom::OnTurnEnd);
-    Detach(GameEvents::MatchEnd, &ModifyHandRandom::OnLevelEnd);
-    Detach(GameEvents::LevelRestart, &ModifyHandRandom::OnLevelRestart);
+    DetachAll();
     _chosenCard = nullptr;
     _willClear = false;
 }

@@ -43,7 +43,5 @@ void ModifyHypeByStamina::UpdateScore() {
 }
 
 void ModifyHypeByStamina::ClearEvents() {
-    Detach(GameEvents::CardPlacement, &ModifyHypeByStamina::OnCardPlacement);
-    Detach(GameEvents::EnergyUpdate, &ModifyHypeByStamina::OnEnergyUpdate);
-    Detach(GameEvents::TurnEnd, &ModifyHypeByStamina::OnTurnEnd);
+    DetachAll();
 }

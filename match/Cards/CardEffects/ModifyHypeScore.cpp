@@ -33,7 +33,5 @@ void ModifyHypeScore::OnCardPlacement(const CardPtr& card, PlayerType /*side*/, 
 }
 
 void ModifyHypeScore::ClearEvents() {
-    Detach(GameEvents::CardPlacement, &ModifyHypeScore::OnCardPlacement);
-    Detach(GameEvents::MatchEnd, &ModifyHypeScore::OnMatchEnd);
-    Detach(GameEvents::TurnResolutionStart, &ModifyHypeScore::OnTurnResolutionStarted);
+    DetachAll();
 }

@@ -57,11 +57,5 @@ void ModifyHypeScoreWithCombination::OnTurnEnd() {
 }
 
 void ModifyHypeScoreWithCombination::ClearEvents() {
-    Detach(GameEvents::BoardBeforePlaceCard, &ModifyHypeScoreWithCombination::ValidateIncrease);
-    Detach(GameEvents::BoardAfterReturnCard, &ModifyHypeScoreWithCombination::ValidateIncrease);
-    Detach(GameEvents::LevelRestart, &ModifyHypeScoreWithCombination::ClearEvents);
-    Detach(GameEvents::TurnEnd, &ModifyHypeScoreWithCombination::OnTurnEnd);
-    Detach(GameEvents::MatchEnd, &ModifyHypeScoreWithCombination::OnMatchEnd);
-    Detach(GameEvents::CardPlacement, &ModifyHypeScoreWithCombination::ValidateIncrease);
-    Detach(GameEvents::ActorResolutionEnd, &ModifyHypeScoreWithCombination::ValidateIncrease);
+    DetachAll();
 }

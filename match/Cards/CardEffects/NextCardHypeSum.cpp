@@ -35,8 +35,7 @@ void NextCardHypeSum::OnCardPlacement(const CardPtr& card, PlayerType side, Card
 }
 
 void NextCardHypeSum::ClearEvents() {
-    Detach(GameEvents::CardPlacement, &NextCardHypeSum::OnCardPlacement);
-    Detach(GameEvents::TurnEnd, &NextCardHypeSum::OnTurnEnd);
+    DetachAll();
     _card = nullptr;
     _selfSkipped = false;
 }

@@ -35,7 +35,5 @@ void NextCardMultipler::OnCardPlacement(const CardPtr& card, PlayerType side, Ca
 void NextCardMultipler::ClearEvents() {
     _affectedCard = nullptr;
     _appliedBonus = 0;
-    Detach(GameEvents::CardPlacement, &NextCardMultipler::OnCardPlacement);
-    Detach(GameEvents::MatchEnd, &NextCardMultipler::OnMatchEnd);
-    Detach(GameEvents::TurnResolutionStart, &NextCardMultipler::OnTurnResolutionStarted);
+    DetachAll();
 }

@@ -42,8 +42,7 @@ void NextCardReduceStamina::ResetBuff() {
 }
 
 void NextCardReduceStamina::ClearEvents() {
-    Detach(GameEvents::CardPlacement, &NextCardReduceStamina::OnCardPlacement);
-    Detach(GameEvents::TurnEnd, &NextCardReduceStamina::OnTurnEnd);
+    DetachAll();
     _buffedCard = nullptr;
     _card = nullptr;
 }

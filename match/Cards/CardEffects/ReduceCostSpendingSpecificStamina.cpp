@@ -10,19 +10,17 @@ void ReduceCostSpendingSpecificStamina::RevertEffect(const CardRef& card, bool /
 }
 
 void ReduceCostSpendingSpecificStamina::OnCardPlacement(const CardPtr& card, PlayerType /*side*/, CardPlacement zone) {
-    if (zone != CardPlacement::Board) return;
-    if (card == _card) _isPlaced = true;
-
+    FollowThisCard(card, zone);
     const Side caster(_isPlayer);
-    if (!_isPlaced || _usedEffect || caster.Board().size() < 2 || !HasPartner()) return;
-    _refund = caster.GainEnergy(GiveSaving());
+    if (zone != CardPlacement::Board || !_isPlaced || _usedEffect || caster.Board().size() < 2 || !HasPartner()) {
+        return;
+    }
+    _refund = caster.GainEnergy(GiveSaving(card));
 }
 
 void ReduceCostSpendingSpecificStamina::OnBoardAfterReturnCard(const CardPtr& card, PlayerType /*side*/) {
-    if (!_isPlayer || card == _card || !_usedEffect || !CanRepay()) return;
-
-    const Side player(PlayerType::Player);
-    if (player.Board().size() >= 2 && HasPartner()) return;
+    // A rival's saving too may have come with a card that the player takes back.
+    if (card == _card || !_usedEffect || !TakingBackUndoesSaving(card) || !CanRepay()) return;
     WithdrawSaving();
-    player.LoseEnergy(_refund);
+    Side(_isPlayer).LoseEnergy(_refund);
 }

@@ -8,7 +8,7 @@ void ReduceRandomCardsCost::Describe(engine::Type<ReduceRandomCardsCost>& type) 
 }
 
 void ReduceRandomCardsCost::ExecuteEffect(const CardRef& /*card*/, bool /*isPlayer*/) {
-    const CardList& hand = Side(PlayerType::Player).Hand();
+    const CardList hand = CostsOfTheirOwnLeftOut(Side(PlayerType::Player).Hand());
     for (int i = 0; i < cardsAmount && !hand.empty(); ++i) {
         const CardPtr picked = PickAtRandom(hand);
         AddDiscount(*picked, reducedCost);

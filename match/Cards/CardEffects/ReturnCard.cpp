@@ -22,7 +22,7 @@ void ReturnCard::ExecuteEffect(const CardRef& card, bool isPlayer) {
     if (returnOtherCard) {
         const CardPtr other = GetCardToReturn(caster.Discard());
         if (!other) return;
-        if (Sum(other->energyBase, other->energyBuff()) >= 1) AddDiscount(*other, buffAmount);
+        if (Sum(other->energyBase, other->energyBuff()) >= 1) AddLastingDiscount(*other, buffAmount);
         caster.PileOf(Own_Discard).Move(other, caster.PileOf(Own_Hand));
     } else if (isPlayer) {
         CardsManager::Instance->ReturnCardFromPlayerResolution(card->Shared());

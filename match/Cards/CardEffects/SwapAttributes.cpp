@@ -13,7 +13,8 @@ void SwapAttributes::Describe(engine::Type<SwapAttributes>& type) {
 }
 
 void SwapAttributes::ExecuteEffect(const CardRef& /*card*/, bool isPlayer) {
-    const CardList& hand = Side(isPlayer).Named(targetPlayer).Hand();
+    const CardList& held = Side(isPlayer).Named(targetPlayer).Hand();
+    const CardList hand = attribute == CardVariableAttributes::Energy ? CostsOfTheirOwnLeftOut(held) : held;
     if (hand.size() < 2) return;
     const int first = engine::Random::Range(0, Count(hand));
     const int second = Utils::RandomIndexExcept(hand, first);

@@ -11,7 +11,12 @@ void WaitForItEffect::Describe(engine::Type<WaitForItEffect>& type) {
 
 void WaitForItEffect::ExecuteEffect(const CardRef& card, bool isPlayer) {
     _isPlayer = isPlayer;
-    if (CheckConditions(card, isPlayer)) Attach(GameEvents::TurnEnd, &WaitForItEffect::RegisterEffect);
+    if (CheckConditions(card, isPlayer)) _waiting.Add(GameEvents::TurnEnd, this, &WaitForItEffect::RegisterEffect);
+}
+
+void WaitForItEffect::ForgetMatch() {
+    _waiting.Clear();
+    CardEffect::ForgetMatch();
 }
 
 bool WaitForItEffect::CheckConditions(const CardRef& card, bool isPlayer) const {
@@ -25,7 +30,7 @@ bool WaitForItEffect::CheckConditions(const CardRef& card, bool isPlayer) const 
 }
 
 void WaitForItEffect::RegisterEffect() {
-    Detach(GameEvents::TurnEnd, &WaitForItEffect::RegisterEffect);
+    _waiting.RemoveOneOfEach();
     Attach(GameEvents::CardPlacement, &WaitForItEffect::OnCardPlacement);
     Attach(GameEvents::TurnResolutionStart, &WaitForItEffect::OnTurnResolutionStart);
     Attach(GameEvents::MatchEnd, &WaitForItEffect::OnMatchEnd);
@@ -43,7 +48,5 @@ void WaitForItEffect::OnCardPlacement(const CardPtr& card, PlayerType side, Card
 }
 
 void WaitForItEffect::Unregister() {
-    Detach(GameEvents::CardPlacement, &WaitForItEffect::OnCardPlacement);
-    Detach(GameEvents::TurnResolutionStart, &WaitForItEffect::OnTurnResolutionStart);
-    Detach(GameEvents::MatchEnd, &WaitForItEffect::OnMatchEnd);
+    DetachAll();
 }

@@ -17,6 +17,8 @@ public:
     WaitEffectTarget targetCard = WaitEffectTarget::FirstPlayedCard;
     int effectStrength = 0;
 
+    void ForgetMatch() override;
+
 private:
     void ExecuteEffect(const CardRef& card, bool isPlayer) override;
 
@@ -30,4 +32,7 @@ private:
 
     bool _isPlayer = false;
     CardRef _buffedCard;
+    /// The wait for the end of the round, kept apart from what the next round listens to, so that ending one
+    /// never ends the other.
+    engine::Subscriptions _waiting;
 };

@@ -1,8 +1,11 @@
 #include <algorithm>
-#include <map>
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
 
+#include "engine/base/Names.h"
 #include "engine/base/Random.h"
-#include "match/Cards/CardEffects/CostSharingEffect.h"
 #include "match/Cards/CardScriptable.h"
 #include "tests/app/content/ContentTest.h"
 #include "tests/balance/Simulation.h"
@@ -13,44 +16,51 @@ namespace {
 using engine::Random;
 using test::HeadlessMatch;
 
-/// The player's energy, and the numbers of every card in play.
-class Standing {
-public:
+/// What a take-back must restore: both sides' energy, and every zone with each card's cost and hype. A card taken back
+/// joins the end of the hand, so the hand's order is left out.
+struct Standing {
+    struct Card {
+        /// Two copies of one kind are told apart by the object.
+        const CardScriptable* card;
+        int cost;
+        int hype;
+        auto operator<=>(const Card&) const = default;
+    };
+    static constexpr std::array kZones = {CardPlacement::Hand, CardPlacement::Deck, CardPlacement::Discard,
+                                          CardPlacement::Board};
+
     Standing() {
-        for (const PlayerType side : {PlayerType::Player, PlayerType::Rival}) {
-            // What is good for the rival's cards is bad for the player.
-            const int sign = side == PlayerType::Player ? 1 : -1;
-            for (const CardPtr& card : HeadlessMatch::Cards().ListPlayerCards(side, true, true, false, true)) {
-                _cards[card] = {sign * card->score(), -sign * card->energyCost()};
+        for (const PlayerType type : {PlayerType::Player, PlayerType::Rival}) {
+            const CardsManager::Zones& zones = HeadlessMatch::Cards().ZonesOf(type);
+            const auto side = static_cast<std::size_t>(type);
+            energy[side] = HeadlessMatch::Match().Energy(type);
+            const CardList* lists[] = {&zones.hand, &zones.deck->cards, &zones.discard, &zones.board};
+            for (std::size_t zone = 0; zone < kZones.size(); ++zone) {
+                for (const CardPtr& card : *lists[zone]) {
+                    cards[side][zone].push_back({card.get(), card->energyCost(), card->score()});
+                }
+            }
+            std::ranges::sort(cards[side][0]);
+        }
+    }
+    bool operator==(const Standing&) const = default;
+
+    std::array<int, 2> energy{};
+    std::array<std::array<std::vector<Card>, kZones.size()>, 2> cards;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+    for (const PlayerType type : {PlayerType::Player, PlayerType::Rival}) {
+        const auto side = static_cast<std::size_t>(type);
+        *out << '\n' << engine::EnumName(type) << " energy " << standing.energy[side] << ';';
+        for (std::size_t zone = 0; zone < Standing::kZones.size(); ++zone) {
+            *out << ' ' << engine::EnumName(Standing::kZones[zone]) << ':';
+            for (const auto& [card, cost, hype] : standing.cards[side][zone]) {
+                *out << ' ' << card->Name() << '@' << static_cast<const void*>(card) << '(' << cost << '/' << hype
+                     << ')';
             }
         }
     }
-
-    void ExpectNoBetterThan(const Standing& before) const {
-        EXPECT_LE(_energy, before._energy);
-        for (const auto& [card, worth] : _cards) {
-            EXPECT_LE(worth.hype, before._cards.at(card).hype) << card->Name();
-            EXPECT_LE(worth.cheapness, before._cards.at(card).cheapness) << card->Name();
-        }
-    }
-
-private:
-    struct Worth {
-        int hype;
-        int cheapness;
-    };
-
-    int _energy = HeadlessMatch::Match().PlayerEnergy();
-    std::map<CardPtr, Worth> _cards;
-};
-
-/// A saving lasts while its partner is on the board, whichever placement set it off.
-bool MayShareACost(CardsManager& cards) {
-    const auto sharesCosts = [](const CardPtr& card) {
-        return dynamic_cast<CostSharingEffect*>(card->onPlacement.get()) != nullptr;
-    };
-    const CardList played = cards.ListPlayerCards(PlayerType::Player, false, false, true, true);
-    return !cards.PlayerTurnResolution().empty() && std::ranges::any_of(played, sharesCosts);
 }
 
 class TakingBackTest : public test::ContentTest {
@@ -61,7 +71,7 @@ public:
         const auto takeBack = [&] {
             match.TakeBack();
             moves += " back";
-            if (!MayShareACost(match.Cards())) Standing().ExpectNoBetterThan(before.back());
+            EXPECT_EQ(Standing(), before.back());
             before.pop_back();
         };
         for (int left = 16; left > 0 && !HasFailure(); --left) {
@@ -84,7 +94,7 @@ public:
     std::string moves;
 };
 
-TEST_F(TakingBackTest, NeverPays) {
+TEST_F(TakingBackTest, RestoresEverythingInSeededMatches) {
     const CardList everyCard = All<CardScriptable>();
     CardList tricky = everyCard;
     std::erase_if(tricky, [](const CardPtr& card) { return !card->onPlacement && card->energyBase > 1; });
@@ -98,6 +108,46 @@ TEST_F(TakingBackTest, NeverPays) {
                              .settings = balance::ShippedRules()});
         match.PlayOut([this](HeadlessMatch& played) { Dither(played); });
         ASSERT_FALSE(HasFailure()) << "Seed " << seed << ":" << moves;
+    }
+}
+
+// Three cards placed and taken back, last first, for every sequence of shipped cards, while the rival has placed a
+// card of the first kind and holds two more, so that its effects watch too.
+TEST_F(TakingBackTest, RestoresEverythingAfterEverySequenceOfThree) {
+    const CardList everyCard = All<CardScriptable>();
+    for (const CardPtr& first : everyCard) {
+        auto deck = std::make_shared<DeckScriptable>();
+        deck->cards = {first, first, first};
+        for (const CardPtr& second : everyCard) {
+            // A match of its own for each pair, so that what the cards taken out leave attached stays small.
+            HeadlessMatch match({.playerDeck = deck, .rivalDeck = deck, .settings = balance::ShippedRules()});
+            CardsManager& cards = HeadlessMatch::Cards();
+            HeadlessMatch::Match().SetEnergy(PlayerType::Rival, 20);
+            match.Place(cards.BotHand().front(), PlayerType::Rival);
+
+            for (const CardPtr& third : everyCard) {
+                HeadlessMatch::Match().SetEnergy(PlayerType::Player, 20);
+                CardList placed;
+                std::vector<Standing> before;
+                for (const CardPtr& kind : {first, second, third}) {
+                    cards.AddCard(kind, PlayerType::Player, CardPlacement::Hand, true);
+                    placed.push_back(cards.PlayerHand().back());
+                }
+                int count = 0;
+                // Only what the player can pay for goes down.
+                for (; count < 3 && placed[count]->energyCost() <= HeadlessMatch::Match().PlayerEnergy(); ++count) {
+                    before.emplace_back();
+                    match.Place(placed[count]);
+                }
+                for (int i = count - 1; i >= 0; --i) {
+                    match.TakeBack();
+                    EXPECT_EQ(Standing(), before[i])
+                        << first->Name() << ' ' << second->Name() << ' ' << third->Name() << ", taking back " << i + 1;
+                }
+                for (const CardPtr& card : placed) cards.RemoveCardFromPlayerHand(card);
+                if (HasFailure()) return;
+            }
+        }
     }
 }
 

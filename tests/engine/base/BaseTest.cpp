@@ -37,6 +37,30 @@ TEST(Event, RemovesTheLastEqualHandlerAndRaisesOverTheListAsItWas) {
     EXPECT_EQ(heard, "a1ba2b");
 }
 
+TEST(Event, SubscriptionsUndoOneAttachmentOfEachHandlerAtATime) {
+    std::string heard;
+    Listener listener(heard);
+    Event<int> event;
+    Event<> other;
+    Subscriptions subscriptions;
+    subscriptions.Add(event, &listener, &Listener::A);
+    subscriptions.Add(other, &listener, &Listener::B);
+    subscriptions.Add(event, &listener, &Listener::B);
+    subscriptions.Add(event, &listener, &Listener::A);
+    event.Add(&listener, &Listener::B);
+
+    subscriptions.RemoveOneOfEach();
+    event.Raise(1);
+    other.Raise();
+    EXPECT_EQ(heard, "a1b");
+    subscriptions.RemoveOneOfEach();
+    event.Raise(2);
+    EXPECT_EQ(heard, "a1b");
+    EXPECT_EQ(event.HandlerCount(), 0);
+    subscriptions.RemoveOneOfEach();
+    EXPECT_EQ(event.HandlerCount(), 0);
+}
+
 TEST(Event, SurvivesTheDestructionOfOwnersAndOfItselfDuringARaise) {
     std::string heard;
     Listener staying(heard);

@@ -409,10 +409,13 @@ TEST_P(CardEffects, GainStaminaSpendingSpecificStamina) {
                                                               {"X b -", ""},
                                                               {"X a b -", ""},
                                                               {"X b a -", "board X(2/1) b; energy 6"},
+                                                              {"b X a -", ""},
+                                                              {"b X a - a", "board b X(2/1) a; energy 5"},
                                                               {"X b /", ""},
                                                               {"X - b", ""},
                                                               {"X / b -", ""},
-                                                              {"X / b", "discard f X(2/1); energy 9"}});
+                                                              // Paid for in its own round, it gets nothing back.
+                                                              {"X / b", "discard f X(2/1)"}});
 }
 
 TEST_P(CardEffects, ReduceCostSpendingSpecificStamina) {
@@ -425,7 +428,7 @@ TEST_P(CardEffects, ReduceCostSpendingSpecificStamina) {
                                                              {"X b a -", "board X(2/1) b; energy 6"},
                                                              {"X b /", "discard f X(2/1) b"},
                                                              {"X / b a -", ""},
-                                                             {"X / a b", "discard f X(2/1); energy 8"}});
+                                                             {"X / a b", ""}});
     Check(OnPlacement(R"(ReduceCostSpendingSpecificStamina reducedCost="5")"),
           {{"b X", "board b X(0/1); energy 8"}, {"b X - X -", ""}, {"X b -", ""}});
 }
@@ -485,6 +488,26 @@ TEST_F(CardEffectLife, TheEffectForAnEmptyBoardStartsEachMatchAfresh) {
     match->EndRound();
     EXPECT_EQ(first->score(), firstScore);
     EXPECT_GT(InHand("a")->score(), 1);
+}
+
+// A card that is free already gains nothing, so that a later surcharge counts in full.
+TEST_F(CardEffectLife, ADiscountForGoodKeepsNoneInReserve) {
+    for (const std::string& discounting : {OnResolution(R"(ReturnCard returnOtherCard="true" buffAmount="1")"),
+                                           OnResolution(R"(ReduceRandomCardsCost reducedCost="1")")}) {
+        SCOPED_TRACE(discounting);
+        Start({Card("X", 1, 1, discounting)}, {}, R"(initialCardDraw="1")");
+        CardPtr free = Card("c", 1, 5)->CreateCopy();
+        free->setEnergyBuff(1);
+        Cards().AddCard(free, PlayerType::Player,
+                        discounting.find("Return") != std::string::npos ? CardPlacement::Discard : CardPlacement::Hand,
+                        false);
+        Place("X");
+        match->Resolve();
+        ASSERT_EQ(InHand("c"), free);
+        EXPECT_EQ(free->rawEnergyCost(), 0);
+        free->AddModifier(CardVariableAttributes::Energy, CardModifyType::Debuff, 1);
+        EXPECT_EQ(free->energyCost(), 1);
+    }
 }
 
 TEST_F(CardEffectLife, ItGoesOnForACardThatLeftPlay) {

@@ -217,11 +217,20 @@ TEST_F(MatchFlow, ScoresStopAtTheirLimits) {
     EXPECT_EQ(Match().PlayerTotalScore(), kLargest);
 }
 
-TEST_F(MatchFlow, HypeGivenBeforeTheFirstRoundCountsForNothing) {
+// Under total points every change of a round score counts, whenever it comes; the reset of a new round lowers nothing.
+TEST_F(MatchFlow, HypeGivenOutsideTheRoundStillCountsForTheTotal) {
     Start({Card("a", 1, 1, R"(<onMatchStart><IncreaseHypeScoreOfFirst hypeScoreAmount="5"/></onMatchStart>)")}, {},
           R"(startingPlayer="Player")");
     EXPECT_EQ(Match().PlayerRoundScore(), 0);
-    EXPECT_EQ(Match().PlayerTotalScore(), 0);
+    EXPECT_EQ(Match().PlayerTotalScore(), 5);
+
+    GameEvents::TurnEnd.Add(+[](int /*round*/, PlayerType /*side*/) {
+        MatchManager::Instance->SetRivalRoundScore(MatchManager::Instance->RivalRoundScore() + 4);
+    });
+    PlayRounds({{0, 2}});
+    EXPECT_EQ(Match().RivalRoundScore(), 0);
+    EXPECT_EQ(Match().RivalTotalScore(), 6);
+    EXPECT_EQ(Match().PlayerTotalScore(), 5);
 }
 
 TEST_F(MatchFlow, TheCountdownRunsOnceTheBoardShows) {

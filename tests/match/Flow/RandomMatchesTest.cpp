@@ -68,7 +68,13 @@ private:
         listening.Add(GameEvents::MatchEnd, this, [&] { ++endings; });
         listening.Add(GameEvents::EnergyUpdate, this, [](int energy, PlayerType) { EXPECT_GE(energy, 0); });
 
+        // Under total points, hype given before the first round is in the total, though the round's reset took it off
+        // the round score.
+        const bool isRunningTotal = Match().MatchSettings().victoryCondition == MatchVictoryCondition::TotalPoints;
         PerSide<std::int64_t> sums;
+        for (const PlayerType side : {Player, Rival}) {
+            sums[side] = Match().TotalScore(side) - (isRunningTotal ? Match().RoundScore(side) : 0);
+        }
         while (Match().MatchInProgress()) {
             for (int moves = Random::Range(0, 12); moves > 0; --moves) Move();
             if (OneIn(40)) return;
