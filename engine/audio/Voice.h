@@ -3,10 +3,9 @@
 #include <AL/al.h>
 
 #include <memory>
-#include <optional>
+#include <span>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundFile.h"
 
 namespace engine {
 
@@ -25,15 +24,17 @@ public:
     void Pause() const;
 
 private:
+    struct Stream;
+
     int Query(ALenum property) const;
     void DropBuffers(int count) const;
+    /// Answers false when nothing more is ready.
     bool QueueNext(bool loop);
-    /// From the held sound or the file, the next samples into `into`; answers where they are and how many.
-    std::span<const std::int16_t> Next(std::span<std::int16_t> into);
+    void Queue(std::span<const std::int16_t> samples, int channels, int rate) const;
 
     std::shared_ptr<const HeldSound> _held;
     std::size_t _heldAt = 0;
-    std::optional<SoundFile> _file;
+    std::shared_ptr<Stream> _stream;
     ALuint _source = 0;
 };
 
