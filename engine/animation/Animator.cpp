@@ -60,6 +60,10 @@ void Animator::Sample(const std::shared_ptr<AnimationClip>& clip, float time) {
     GetPuppet().Pose({&part, 1});
 }
 
+void Animator::Prepare(const std::shared_ptr<AnimationClip>& clip) {
+    GetPuppet().Bind(clip);
+}
+
 Puppet& Animator::GetPuppet() {
     if (!_puppet) _puppet = std::make_unique<Puppet>(Owner());
     return *_puppet;

@@ -52,6 +52,9 @@ public:
     /// Empty before the first step.
     std::string_view StateName(int layer = 0) const;
 
+    /// Looks up now what a clip that will replace another one touches, so that the frame in which it starts does not.
+    /// The objects are left as they are.
+    void Prepare(const std::shared_ptr<AnimationClip>& clip);
     /// Poses the objects as the clip has them at that time, for a still picture. Disable the animator to keep the pose.
     void Sample(const std::shared_ptr<AnimationClip>& clip, float time);
 

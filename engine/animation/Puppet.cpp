@@ -64,6 +64,7 @@ void Puppet::BindFlight(const std::shared_ptr<AnimationClip>& clip, const Flight
     };
     Object* ball = find(flight.path);
     if (!ball || !ball->Parent()) return;
+    const std::vector<Part> before = _posed;
     std::map<const Flight::Touch*, const Object*> touched;
     for (const Flight::Touch& touch : flight.touches) {
         const Object* part = find(touch.on);
@@ -79,11 +80,14 @@ void Puppet::BindFlight(const std::shared_ptr<AnimationClip>& clip, const Flight
     });
     _bindings[clip].flights.push_back(
         {std::move(trajectory), ChannelOf(*ball, ObjectField("position")), ChannelOf(*ball, ObjectField("rotation"))});
-    Invalidate();
+    PoseNow(before);
 }
 
 void Puppet::Pose(std::span<const Part> parts) {
-    if (std::ranges::equal(parts, _posed)) return;
+    if (!std::ranges::equal(parts, _posed)) PoseNow(parts);
+}
+
+void Puppet::PoseNow(std::span<const Part> parts) {
     for (const Part& part : parts) Bind(part.clip);
     _posed.assign(parts.begin(), parts.end());
 

@@ -30,7 +30,8 @@ public:
 
     explicit Puppet(Object& root);
 
-    /// Looks the clip's paths up, unless that is done. Each that leads nowhere is logged and then left out.
+    /// Looks the clip's paths up, unless that is done. Each that leads nowhere is logged and then left out. The objects
+    /// keep their pose.
     void Bind(const std::shared_ptr<AnimationClip>& clip);
     /// Does nothing when the objects already stand in that pose.
     void Pose(std::span<const Part> parts);
@@ -72,6 +73,7 @@ private:
 
     std::size_t ChannelOf(Described& target, const FieldInfo& field);
     void BindFlight(const std::shared_ptr<AnimationClip>& clip, const Flight& flight);
+    void PoseNow(std::span<const Part> parts);
     void Sample(const Binding& binding, float time);
     void Mix(const Part& part);
     void Write();

@@ -36,7 +36,7 @@ void AudioSource::Play() {
     if (!_clip || !IsActiveAndEnabled()) return;
     if (_state != State::Paused) {
         _secondsLeft = _clip->Length();
-        _voice = AudioDevice::IsOpen() ? std::make_unique<Voice>(_clip->File()) : nullptr;
+        _voice = AudioDevice::IsOpen() ? std::make_unique<Voice>(*_clip) : nullptr;
     }
     _state = State::Playing;
     FeedVoice();

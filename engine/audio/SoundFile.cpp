@@ -10,9 +10,9 @@ SoundFile::SoundFile(const std::string& file) : _file(sf_open(file.c_str(), SFM_
     if (!_file || _info.frames <= 0 || _info.channels > 2) throw DataError(file + ": is no mono or stereo sound");
 }
 
-std::size_t SoundFile::Read(std::span<float> samples) {
+std::size_t SoundFile::Read(std::span<std::int16_t> samples) {
     return static_cast<std::size_t>(
-        sf_read_float(_file.get(), samples.data(), static_cast<sf_count_t>(samples.size())));
+        sf_read_short(_file.get(), samples.data(), static_cast<sf_count_t>(samples.size())));
 }
 
 void SoundFile::Rewind() {

@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,10 +17,11 @@ public:
 
     int Channels() const { return _info.channels; }
     int Rate() const { return _info.samplerate; }
+    std::int64_t Frames() const { return _info.frames; }
     float Seconds() const { return static_cast<float>(_info.frames) / static_cast<float>(_info.samplerate); }
 
-    /// Fills `samples` with what comes next, and answers how many there were.
-    std::size_t Read(std::span<float> samples);
+    /// Fills `samples` with what comes next, the channels in turn, and answers how many there were.
+    std::size_t Read(std::span<std::int16_t> samples);
     void Rewind();
 
 private:

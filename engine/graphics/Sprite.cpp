@@ -12,8 +12,17 @@ namespace {
 
 std::int64_t trims = 0;
 
+struct Placed {
+    std::vector<const Sprite*> withOwnTexture;
+    std::vector<const Sprite*> onAtlas;
+};
+
 std::vector<const Sprite*>& WithOwnTexture() {
-    return Immortal<std::vector<const Sprite*>>();
+    return Immortal<Placed>().withOwnTexture;
+}
+
+std::vector<const Sprite*>& OnAtlas() {
+    return Immortal<Placed>().onAtlas;
 }
 
 Bitmap ReadOrClear(const std::string& file, Pixels size) {
@@ -38,6 +47,7 @@ std::shared_ptr<Sprite> Sprite::FromFile(const AssetFile& file) {
 
 Sprite::~Sprite() {
     std::erase(WithOwnTexture(), this);
+    std::erase(OnAtlas(), this);
 }
 
 void Sprite::TrimTextures(std::size_t bytes) {
@@ -49,6 +59,11 @@ void Sprite::TrimTextures(std::size_t bytes) {
         taken -= std::exchange(sprites.back()->_region, {}).texture->Bytes();
     }
     ++trims;
+}
+
+void Sprite::StartAtlasOver() {
+    for (const Sprite* sprite : std::exchange(OnAtlas(), {})) sprite->_region = {};
+    Atlas::Shared() = Atlas();
 }
 
 void Sprite::ReadSourceSettings(const std::string& svgFile) {
@@ -79,6 +94,7 @@ void Sprite::ReadPixels() const {
     };
     if (!_sharp && Atlas::Takes(_pixels)) {
         _region = Atlas::Shared().Add(readNow());
+        OnAtlas().push_back(this);
         return;
     }
 

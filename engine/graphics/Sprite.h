@@ -17,6 +17,9 @@ public:
     /// Gives back textures of single sprites, the longest unused first, until they take no more than `bytes`. Those
     /// used since the last call stay. A sprite is read again when it is next drawn.
     static void TrimTextures(std::size_t bytes);
+    /// Takes every picture off the shared atlas pages, which are then given back. Each is read again when it is next
+    /// drawn. Not while drawing.
+    static void StartAtlasOver();
 
     /// In screen units.
     Vec2 Size() const { return _size; }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/tasks/RunningRoutine.h"
 
@@ -61,7 +62,12 @@ void Scenes::Check(std::string_view name) {
 
 void Scenes::Activate(std::string name, std::unique_ptr<Object> root, LoadMode mode) {
     auto& scenes = TheStage().scenes;
-    while (mode == LoadMode::Single && !scenes.empty()) Unload(scenes.size() - 1);
+    if (mode == LoadMode::Single) {
+        while (!scenes.empty()) Unload(scenes.size() - 1);
+        // The pictures that only the scenes that went showed are given back. The rest are read again as they are drawn.
+        Sprite::TrimTextures(0);
+        Sprite::StartAtlasOver();
+    }
     Object& added = *root;
     scenes.push_back({name, std::move(root)});
     added.SetActive(true);

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "match/Cards/CardScriptable.h"
+#include "match/Cards/DeckScriptable.h"
 #include "match/Characters/GlobalSelection.h"
 #include "match/Characters/PlayableCharacter.h"
 
@@ -26,6 +27,12 @@ void ExhibitionActorController::SetupAnimator(engine::Animator& animator) {
     animatorController.emplace(animator);
     animatorController->ChangeFacialAnimation(EmptyFacial,
                                               playerType == PlayerType::Rival ? _rivalFacial : _playerFacial);
+    // While the match loads, rather than in the middle of a resolution.
+    const auto& deck = playerType == PlayerType::Rival ? GlobalSelection::BotDeck : GlobalSelection::PlayerDeck;
+    if (!deck) return;
+    for (const CardPtr& card : deck->cards) {
+        if (card && card->animation) animator.Prepare(card->animation);
+    }
 }
 
 void ExhibitionActorController::OnResolutionStart(int /*currentRounds*/, PlayerType player, bool haveCards) {

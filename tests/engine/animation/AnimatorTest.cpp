@@ -220,6 +220,25 @@ TEST_F(AnimatorTest, ATrackThatLeadsNowhereIsReportedOnceAndTheRestPlays) {
     EXPECT_EQ(root->scale.x, 7);
 }
 
+TEST_F(AnimatorTest, APreparedClipIsLookedUpAtOnceAndLeavesThePoseAsItIs) {
+    Build(R"(<State name="Rise" clip="rise"/>)");
+    Quarters(2);
+    const auto reach = Clip("reach", "", R"(<Track path="Arm" field="position.x" keys="0: 0, 1: 5"/>
+        <Track path="Leg" field="scale" keys="0: 1"/>
+        <Flight path="Arm/Hand"><Touch time="0" point="0 0 0"/><Touch time="1" on="Arm" point="0 1 0"/></Flight>)");
+
+    const float risen = root->position.y;
+    animator->Prepare(reach);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Leg")));
+    EXPECT_EQ(root->position.y, risen);
+    EXPECT_EQ(Find("Arm").position.x, 0);
+    EXPECT_EQ(Find("Hand").position, Vec3(10, 0, 0));
+
+    Quarters(1);
+    EXPECT_EQ(root->position.y, risen + 2);
+    EXPECT_EQ(Find("Hand").position, Vec3(10, 0, 0));
+}
+
 TEST_F(AnimatorTest, RefusesBrokenData) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Track field="colour" keys="0: 1"/>)", "colour"},

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -11,7 +13,7 @@ using namespace engine;
 
 class AudioTest : public test::EngineTest {
 protected:
-    AudioTest() { source.SetClip(Assets::Load<AudioClip>("sounds/test-tone")); }
+    AudioTest() { source.SetClip(Held("sounds/test-tone")); }
     ~AudioTest() override { AudioDevice::Close(); }
 
     /// The loudness of the left and the right side while that much time passes.
@@ -26,6 +28,15 @@ protected:
             }
         }
         return {std::sqrt(energy.x / count), std::sqrt(energy.y / count)};
+    }
+
+    /// The clip once it has been decoded beside the main thread, so that what follows does not depend on how soon.
+    static std::shared_ptr<AudioClip> Held(const std::string& path) {
+        auto clip = Assets::Load<AudioClip>(path);
+        const bool isShort = clip->Length() <= AudioClip::kLongestHeld;
+        for (int wait = 0; isShort && !clip->Held() && wait < 500; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return clip;
     }
 
     static constexpr float kSilence = 0.001f;
@@ -43,6 +54,25 @@ TEST_F(AudioTest, AClipIsHeardForItsLengthAndWaitsWhilePaused) {
     source.Play();
     EXPECT_GT(Hear(0.4f).x, 0.02);
     Hear(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_LT(Hear(0.2f).x, kSilence);
+}
+
+TEST_F(AudioTest, AShortClipIsPlayedFromMemoryAndALongOneFromItsFile) {
+    AudioDevice::OpenLoopback();
+    const std::shared_ptr<const HeldSound> tone = source.Clip()->Held();
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(tone->samples.size(), std::lround(source.Clip()->Length() * tone->rate) * tone->channels);
+
+    const auto long_ = Held("sounds/test-long");
+    EXPECT_FALSE(long_->Held());
+    source.SetClip(long_);
+    source.Play();
+    for (float second = 0; second < 4.8f; second += 0.8f) {
+        SCOPED_TRACE(second);
+        EXPECT_GT(Hear(0.8f).x, 0.02);
+    }
+    Hear(0.3f);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_LT(Hear(0.2f).x, kSilence);
 }

@@ -2,6 +2,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SkylinePacker.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -47,6 +48,22 @@ TEST_F(PictureTest, LargePicturesAreDroppedLongestUnusedFirstAndComeBack) {
     EXPECT_TRUE(recentTexture.expired());
     EXPECT_EQ(small->Region().texture, page.lock());
     EXPECT_EQ(old->Region().texture->Bytes(), oneCard);
+}
+
+TEST_F(PictureTest, ASceneInPlaceOfTheOthersGivesBackTheAtlasPagesAndUnusedLargePictures) {
+    const auto small = Assets::Load<Sprite>("pictures/quarters"), large = Assets::Load<Sprite>("cards/toe-taps");
+    const std::weak_ptr<Texture> page = small->Region().texture, own = large->Region().texture;
+    // A frame in which neither is drawn.
+    Sprite::TrimTextures(1 << 30);
+    LoadScene("<Object name=\"First\"/>");
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(own.expired());
+    EXPECT_EQ(small->Region().uv.Size() * Vec2(Atlas::kPageSize), Vec2(64, 32)) << "it comes back";
+
+    const std::weak_ptr<Texture> again = small->Region().texture;
+    WriteAsset("scenes/Top.xml", "<Scene/>");
+    Scenes::Load("Top", LoadMode::Additive);
+    EXPECT_FALSE(again.expired()) << "a scene on top keeps them";
 }
 
 TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
