@@ -25,6 +25,11 @@ std::vector<const Sprite*>& OnAtlas() {
     return Immortal<Placed>().onAtlas;
 }
 
+/// A picture read again, when its texture was lost, is still listed once.
+void Enlist(std::vector<const Sprite*>& sprites, const Sprite* sprite) {
+    if (std::ranges::find(sprites, sprite) == sprites.end()) sprites.push_back(sprite);
+}
+
 Bitmap ReadOrClear(const std::string& file, Pixels size) {
     Bitmap picture;
     Log::Guard([&] { picture = Bitmap::Read(file); });
@@ -94,13 +99,12 @@ void Sprite::ReadPixels() const {
     };
     if (!_sharp && Atlas::Takes(_pixels)) {
         _region = Atlas::Shared().Add(readNow());
-        OnAtlas().push_back(this);
+        Enlist(OnAtlas(), this);
         return;
     }
 
     _region.texture = std::make_shared<Texture>(_pixels, Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
-    std::erase(WithOwnTexture(), this);
-    WithOwnTexture().push_back(this);
+    Enlist(WithOwnTexture(), this);
     if (_border != Vec4(0)) return _region.texture->Write({0, 0}, readNow());
     // A screen that opens asks for many at once, so they are decoded side by side.
     _region.texture->Write({0, 0}, std::async(std::launch::async, ReadOrClear, _file, _pixels));
