@@ -45,7 +45,7 @@ Bitmap ReadOrClear(const std::string& file, Pixels size) {
 /// few are decoded ahead; one that has not been started when it is needed is decoded by whoever needs it.
 class Decoder {
 public:
-    static constexpr int kAhead = 3;
+    static constexpr int kAhead = 2;
 
     static std::future<Bitmap> Decode(std::string file, Pixels size) {
         auto job = std::make_shared<Job>(std::move(file), size);
