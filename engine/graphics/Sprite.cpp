@@ -1,10 +1,6 @@
 #include "engine/graphics/Sprite.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -40,104 +36,6 @@ Bitmap ReadOrClear(const std::string& file, Pixels size) {
     if (picture.Size() != size) picture = Bitmap(size);
     return picture;
 }
-
-/// Large pictures decoded beside the main thread. A decoded one waits in memory until its texture is bound, so only a
-/// few are decoded ahead; one that has not been started when it is needed is decoded by whoever needs it.
-class Decoder {
-public:
-    static constexpr int kAhead = 2;
-
-    static std::future<Bitmap> Decode(std::string file, Pixels size) {
-        auto job = std::make_shared<Job>(std::move(file), size);
-        Immortal<Decoder>().Enqueue(job);
-        return std::async(std::launch::deferred, [ticket = std::make_shared<Ticket>(job)] { return ticket->Take(); });
-    }
-
-private:
-    enum class State { Waiting, Decoding, Dropped, Decoded, Taken };
-    struct Job {
-        Job(std::string file, Pixels size) : file(std::move(file)), size(size) {}
-        std::string file;
-        Pixels size;
-        State state = State::Waiting;
-        Bitmap picture;
-    };
-    /// Held by the consumer. Dropped untaken, it withdraws its job or frees what was decoded for it.
-    struct Ticket {
-        explicit Ticket(std::shared_ptr<Job> job) : job(std::move(job)) {}
-        ~Ticket() { Immortal<Decoder>().Withdraw(*job); }
-        Bitmap Take() { return Immortal<Decoder>().Take(*job); }
-        std::shared_ptr<Job> job;
-    };
-
-    void Enqueue(const std::shared_ptr<Job>& job) {
-        std::lock_guard lock(_mutex);
-        _waiting.push_back(job);
-        if (_workers < kAhead) {
-            ++_workers;
-            std::thread([this] { Work(); }).detach();
-        }
-        _changed.notify_all();
-    }
-
-    Bitmap Take(Job& job) {
-        std::unique_lock lock(_mutex);
-        if (job.state == State::Waiting) {
-            std::erase_if(_waiting, [&](const auto& waiting) { return waiting.get() == &job; });
-            job.state = State::Taken;
-            lock.unlock();
-            return ReadOrClear(job.file, job.size);
-        }
-        _changed.wait(lock, [&] { return job.state == State::Decoded; });
-        job.state = State::Taken;
-        --_ahead;
-        _changed.notify_all();
-        return std::move(job.picture);
-    }
-
-    void Withdraw(Job& job) {
-        std::unique_lock lock(_mutex);
-        if (job.state == State::Waiting) {
-            std::erase_if(_waiting, [&](const auto& waiting) { return waiting.get() == &job; });
-            job.state = State::Taken;
-        } else if (job.state == State::Decoding) {
-            job.state = State::Dropped;
-        } else if (job.state == State::Decoded) {
-            job.picture = {};
-            job.state = State::Taken;
-            --_ahead;
-            _changed.notify_all();
-        }
-    }
-
-    /// Decoding and decoded pictures that nobody has taken yet count against `kAhead`.
-    void Work() {
-        for (std::unique_lock lock(_mutex);;) {
-            _changed.wait(lock, [&] { return !_waiting.empty() && _ahead < kAhead; });
-            const std::shared_ptr<Job> job = _waiting.front();
-            _waiting.pop_front();
-            job->state = State::Decoding;
-            ++_ahead;
-            lock.unlock();
-            Bitmap picture = ReadOrClear(job->file, job->size);
-            lock.lock();
-            if (job->state == State::Dropped) {
-                job->state = State::Taken;
-                --_ahead;
-            } else {
-                job->picture = std::move(picture);
-                job->state = State::Decoded;
-            }
-            _changed.notify_all();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    std::deque<std::shared_ptr<Job>> _waiting;
-    int _ahead = 0;
-    int _workers = 0;
-};
 
 }  // namespace
 
@@ -208,8 +106,8 @@ void Sprite::ReadPixels() const {
     _region.texture = std::make_shared<Texture>(_pixels, Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
     Enlist(WithOwnTexture(), this);
     if (_border != Vec4(0)) return _region.texture->Write({0, 0}, readNow());
-    // A screen that opens asks for many at once, so they are decoded side by side, a few ahead of their upload.
-    _region.texture->Write({0, 0}, Decoder::Decode(_file, _pixels));
+    // A screen that opens asks for many at once, so they are decoded side by side.
+    _region.texture->Write({0, 0}, std::async(std::launch::async, ReadOrClear, _file, _pixels));
 }
 
 void Sprite::NoteMiddleColor(const Bitmap& picture) const {

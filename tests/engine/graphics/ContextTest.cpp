@@ -1,13 +1,9 @@
 #include <algorithm>
 #include <span>
-#include <thread>
-
-#include <fmt/format.h>
 
 #include "engine/data/Assets.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/platform/Window.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,39 +54,6 @@ TEST_F(ContextTest, AWindowThatClosesAndOpensAgainShowsTheSamePicture) {
         EXPECT_TRUE(AreSame(third, first)) << "at render scale " << scale;
         EXPECT_NE(first.At(320, 180), (Rgba{255, 255, 255, 255})) << "the sphere is not drawn";
     }
-}
-
-TEST_F(ContextTest, LargePicturesAskedForTogetherOrDroppedUnseenStillShowTheSame) {
-    // More than are decoded ahead of their upload.
-    const std::vector<std::string> cards{"all-in",      "ankle-breaker", "around-the-world", "backflip",
-                                         "banana-peel", "bicycle-kick",  "big-plans",        "boomerang",
-                                         "chest-trap",  "cliffhanger"};
-    std::string scene = R"(<Object name="Screen"><Canvas/>)";
-    for (size_t i = 0; i < cards.size(); ++i) {
-        scene += fmt::format(R"(<Object size="120 170" position="{} 0"><Image sprite="cards/{}"/></Object>)",
-                             -580 + 128 * static_cast<int>(i), cards[i]);
-    }
-    LoadScene(scene + "</Object>");
-    Step();
-    const auto askForAll = [&] {
-        for (const std::string& card : cards) Assets::Load<Sprite>("cards/" + card)->Region();
-        // Time for the first few to be decoded ahead.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    };
-
-    askForAll();
-    const Bitmap first = DrawInNewWindow();
-    for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
-        // The canvas is three times as wide as this window.
-        EXPECT_NE(first.At(320 + (-580 + 128 * i) / 3, 180), first.At(2, 2)) << cards[i] << " is not drawn";
-    }
-
-    // Dropped before they are drawn, decoded or not, they are read again.
-    Sprite::TrimTextures(1 << 30);
-    askForAll();
-    Sprite::TrimTextures(1 << 30);
-    Sprite::TrimTextures(0);
-    EXPECT_TRUE(AreSame(DrawInNewWindow(), first));
 }
 
 }  // namespace
