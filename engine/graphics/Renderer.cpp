@@ -72,6 +72,7 @@ void DrawCameras() {
 void Renderer::Draw() {
     RenderStats::Frame() = {};
     Sprite::TrimTextures(kLargePictureBytes);
+    Texture::UploadReady();
     Gpu::ClearScissor();
     const auto& overlay = Immortal<State>().overlay;
     overlay && overlay->prepare() ? BindWindow() : DrawCameras();
@@ -79,6 +80,7 @@ void Renderer::Draw() {
     Gpu::SetBlending(true);
     Gpu::SetDepth(Gpu::Depth::Ignore);
     if (overlay) overlay->draw();
+    Texture::UploadReady();
 }
 
 void Renderer::SetOverlay(OverlayPass overlay) {

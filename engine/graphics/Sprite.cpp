@@ -1,6 +1,9 @@
 #include "engine/graphics/Sprite.h"
 
 #include <algorithm>
+#include <deque>
+#include <future>
+#include <mutex>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -36,6 +39,46 @@ Bitmap ReadOrClear(const std::string& file, Pixels size) {
     if (picture.Size() != size) picture = Bitmap(size);
     return picture;
 }
+
+/// Large pictures are decoded beside the main thread, a few at a time and in the order asked for. A screen that opens
+/// asks for many at once, and decoding them all side by side would hold them all at once, each until it is bound.
+class Decoder {
+public:
+    std::future<Bitmap> Read(const std::string& file, Pixels size) {
+        std::packaged_task<Bitmap()> job([file, size] { return ReadOrClear(file, size); });
+        std::future<Bitmap> picture = job.get_future();
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        std::erase_if(_runners, [](const std::future<void>& runner) {
+            return runner.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        if (_running < kRunners) {
+            ++_running;
+            _runners.push_back(std::async(std::launch::async, [this] { Serve(); }));
+        }
+        return picture;
+    }
+
+private:
+    static constexpr int kRunners = 4;
+
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        while (!_jobs.empty()) {
+            std::packaged_task<Bitmap()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        --_running;
+    }
+
+    std::mutex _mutex;
+    std::deque<std::packaged_task<Bitmap()>> _jobs;
+    std::vector<std::future<void>> _runners;
+    int _running = 0;
+};
 
 }  // namespace
 
@@ -106,8 +149,7 @@ void Sprite::ReadPixels() const {
     _region.texture = std::make_shared<Texture>(_pixels, Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
     Enlist(WithOwnTexture(), this);
     if (_border != Vec4(0)) return _region.texture->Write({0, 0}, readNow());
-    // A screen that opens asks for many at once, so they are decoded side by side.
-    _region.texture->Write({0, 0}, std::async(std::launch::async, ReadOrClear, _file, _pixels));
+    _region.texture->Write({0, 0}, Immortal<Decoder>().Read(_file, _pixels));
 }
 
 void Sprite::NoteMiddleColor(const Bitmap& picture) const {

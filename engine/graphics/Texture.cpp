@@ -1,15 +1,26 @@
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/base/Immortal.h"
 #include "engine/graphics/Gl.h"
 #include "engine/graphics/Gpu.h"
 
 namespace engine {
+namespace {
+
+/// Those with pictures still on their way to the device.
+std::vector<Texture*>& Waiting() {
+    return Immortal<std::vector<Texture*>>();
+}
+
+}  // namespace
 
 Texture::Texture(Pixels size, Format format, int levels) : _size(size), _format(format), _levels(levels) {}
 
 Texture::~Texture() {
+    if (!_waitingPictures.empty()) std::erase(Waiting(), this);
     if (_name && Gpu::IsLive(_generation)) glDeleteTextures(1, &_name);
 }
 
@@ -26,12 +37,24 @@ void Texture::Write(Pixels origin, Pixels size, const void* rows) {
 }
 
 void Texture::Write(Pixels origin, Bitmap picture) {
+    // With a device at hand it goes up at once: a screen that opens puts many pictures on one atlas page, and holding
+    // them all until the page is bound would take as much again as the page itself.
+    if (Gpu::IsLive(Gpu::Generation()) && _waitingRows.empty() && _waitingPictures.empty()) {
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        if (!_name || _generation != Gpu::Generation()) Create();
+        glBindTexture(GL_TEXTURE_2D, _name);
+        UploadLevels(origin, std::move(picture));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        return;
+    }
     std::promise<Bitmap> ready;
     ready.set_value(std::move(picture));
     Write(origin, ready.get_future());
 }
 
 void Texture::Write(Pixels origin, std::future<Bitmap> picture) {
+    if (_waitingPictures.empty()) Waiting().push_back(this);
     _waitingPictures.push_back({origin, std::move(picture)});
 }
 
@@ -41,17 +64,34 @@ void Texture::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, _name);
 
     for (const Rows& rows : std::exchange(_waitingRows, {})) Upload(0, rows.origin, rows.size, rows.bytes.data());
-    for (auto& [origin, picture] : std::exchange(_waitingPictures, {})) {
-        Bitmap bitmap = picture.get();
-        for (int level = 0; level < _levels; ++level) {
-            if (level > 0) bitmap = bitmap.Halved();
-            Upload(level, origin >> level, bitmap.Size(), bitmap.Data());
-        }
+    if (_waitingPictures.empty()) return;
+    for (auto& [origin, picture] : std::exchange(_waitingPictures, {})) UploadLevels(origin, picture.get());
+    std::erase(Waiting(), this);
+}
+
+void Texture::UploadReady() {
+    if (Waiting().empty() || !Gpu::IsLive(Gpu::Generation())) return;
+    const auto isReady = [](const Picture& picture) {
+        return picture.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    glActiveTexture(GL_TEXTURE0);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    for (Texture* texture : std::vector(Waiting())) {
+        if (std::ranges::all_of(texture->_waitingPictures, isReady)) texture->Bind();
     }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 bool Texture::IsLost() const {
     return _name && _generation != Gpu::Generation();
+}
+
+void Texture::UploadLevels(Pixels origin, Bitmap picture) const {
+    for (int level = 0; level < _levels; ++level) {
+        if (level > 0) picture = picture.Halved();
+        Upload(level, origin >> level, picture.Size(), picture.Data());
+    }
 }
 
 void Texture::Upload(int level, Pixels origin, Pixels size, const void* rows) const {

@@ -27,12 +27,18 @@ public:
 
     /// Copies tightly packed rows, which reach the device at the next `Bind`.
     void Write(Pixels origin, Pixels size, const void* rows);
-    /// The same for a picture, whose halvings fill the other levels.
+    /// The same for a picture, whose halvings fill the other levels. While a context lives, it reaches the device at
+    /// once.
     void Write(Pixels origin, Bitmap picture);
     /// The same for a picture that is still being made. `Bind` waits for it.
     void Write(Pixels origin, std::future<Bitmap> picture);
 
     void Bind(int unit = 0);
+    /// Sends to the device every picture that has been made meanwhile, so that none waits twice, as a picture and as
+    /// a texture, for its first drawing: a picture asked for may stay unseen for a while. Only while drawing.
+    static void UploadReady();
+    /// Whether pictures written to it are still on their way to the device.
+    bool IsWaiting() const { return !_waitingPictures.empty(); }
     /// Whether it reached a device under a context that is gone, with all that was written before.
     bool IsLost() const;
 
@@ -49,6 +55,8 @@ private:
     };
 
     void Create();
+    /// Into the bound texture.
+    void UploadLevels(Pixels origin, Bitmap picture) const;
     void Upload(int level, Pixels origin, Pixels size, const void* rows) const;
 
     Pixels _size;

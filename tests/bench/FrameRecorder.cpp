@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "engine/FrameLoop.h"
@@ -18,6 +20,26 @@
 namespace bench {
 
 using namespace engine;
+
+namespace {
+
+struct Resident {
+    double megabytes = 0, mostMegabytes = 0;
+};
+
+Resident ResidentNow() {
+    std::ifstream status("/proc/self/status");
+    Resident resident;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> resident.mostMegabytes;
+        if (word == "VmRSS:") status >> resident.megabytes;
+    }
+    resident.megabytes /= 1024;
+    resident.mostMegabytes /= 1024;
+    return resident;
+}
+
+}  // namespace
 
 FrameRecorder::FrameRecorder(Window& window, bool isTracing) : _window(window), _isTracing(isTracing) {}
 
@@ -42,8 +64,10 @@ void FrameRecorder::RunFrame() {
     FollowSceneLoad(start);
     if (!_isTracing) return;
     const double processor = 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-    fmt::print(stderr, "frame {:.2f} logic {:.2f} all-cores {:.1f} draws {} triangles {}\n", whole, whole - drawing,
-               processor, stats.drawCalls, stats.triangles);
+    const Resident resident = ResidentNow();
+    fmt::print(stderr, "frame {:.2f} logic {:.2f} all-cores {:.1f} draws {} triangles {} resident {:.1f} most {:.1f}\n",
+               whole, whole - drawing, processor, stats.drawCalls, stats.triangles, resident.megabytes,
+               resident.mostMegabytes);
 }
 
 void FrameRecorder::FollowSceneLoad(Clock::time_point frameStart) {

@@ -1,7 +1,11 @@
+#include <future>
 #include "engine/data/Assets.h"
+
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/SkylinePacker.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -64,6 +68,29 @@ TEST_F(PictureTest, ASceneInPlaceOfTheOthersGivesBackTheAtlasPagesAndUnusedLarge
     WriteAsset("scenes/Top.xml", "<Scene/>");
     Scenes::Load("Top", LoadMode::Additive);
     EXPECT_FALSE(again.expired()) << "a scene on top keeps them";
+}
+
+// A picture asked for may stay unseen for a while, and each decoded one held until its first drawing added up to
+// tens of megabytes when a match opened.
+TEST_F(PictureTest, WithADevicePicturesGoToItAsSoonAsTheyAreMade) {
+    const Bitmap green(Pixels(4), Rgba{0, 255, 0, 255});
+    Texture withoutDevice(Pixels(4));
+    withoutDevice.Write({0, 0}, green);
+    EXPECT_TRUE(withoutDevice.IsWaiting());
+
+    const Window window(Window::Options{.width = 64, .height = 64, .offscreen = true});
+    Texture atOnce(Pixels(4)), later(Pixels(4));
+    atOnce.Write({0, 0}, green);
+    EXPECT_FALSE(atOnce.IsWaiting());
+
+    std::promise<Bitmap> decoding;
+    later.Write({0, 0}, decoding.get_future());
+    Texture::UploadReady();
+    EXPECT_TRUE(later.IsWaiting()) << "it is not made yet";
+    decoding.set_value(green);
+    Texture::UploadReady();
+    EXPECT_FALSE(later.IsWaiting());
+    EXPECT_FALSE(withoutDevice.IsWaiting()) << "it was written before there was a device";
 }
 
 TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
