@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Immortal.h"
@@ -13,6 +14,16 @@ namespace {
 /// Those with pictures still on their way to the device.
 std::vector<Texture*>& Waiting() {
     return Immortal<std::vector<Texture*>>();
+}
+
+/// Binding a texture sends what was written to it, and whatever draws next binds its own texture first; the one
+/// bound on unit 0 is put back all the same.
+void BindLeavingUnitZeroAsItWas(const std::vector<Texture*>& textures) {
+    glActiveTexture(GL_TEXTURE0);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    for (Texture* texture : textures) texture->Bind();
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 }  // namespace
@@ -37,20 +48,12 @@ void Texture::Write(Pixels origin, Pixels size, const void* rows) {
 }
 
 void Texture::Write(Pixels origin, Bitmap picture) {
-    // With a device at hand it goes up at once: a screen that opens puts many pictures on one atlas page, and holding
-    // them all until the page is bound would take as much again as the page itself.
-    if (Gpu::IsLive(Gpu::Generation()) && _waitingRows.empty() && _waitingPictures.empty()) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        if (!_name || _generation != Gpu::Generation()) Create();
-        glBindTexture(GL_TEXTURE_2D, _name);
-        UploadLevels(origin, std::move(picture));
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-        return;
-    }
     std::promise<Bitmap> ready;
     ready.set_value(std::move(picture));
     Write(origin, ready.get_future());
+    // With a device at hand it goes up at once: a screen that opens puts many pictures on one atlas page, and holding
+    // them all until the page is bound would take as much again as the page itself.
+    if (Gpu::IsLive(Gpu::Generation())) BindLeavingUnitZeroAsItWas({this});
 }
 
 void Texture::Write(Pixels origin, std::future<Bitmap> picture) {
@@ -74,13 +77,11 @@ void Texture::UploadReady() {
     const auto isReady = [](const Picture& picture) {
         return picture.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    glActiveTexture(GL_TEXTURE0);
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    for (Texture* texture : std::vector(Waiting())) {
-        if (std::ranges::all_of(texture->_waitingPictures, isReady)) texture->Bind();
-    }
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    std::vector<Texture*> ready;
+    std::ranges::copy_if(Waiting(), std::back_inserter(ready), [&](const Texture* texture) {
+        return std::ranges::all_of(texture->_waitingPictures, isReady);
+    });
+    BindLeavingUnitZeroAsItWas(ready);
 }
 
 bool Texture::IsLost() const {

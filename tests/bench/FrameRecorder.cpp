@@ -21,12 +21,6 @@ namespace bench {
 
 using namespace engine;
 
-namespace {
-
-struct Resident {
-    double megabytes = 0, mostMegabytes = 0;
-};
-
 Resident ResidentNow() {
     std::ifstream status("/proc/self/status");
     Resident resident;
@@ -38,8 +32,6 @@ Resident ResidentNow() {
     resident.mostMegabytes /= 1024;
     return resident;
 }
-
-}  // namespace
 
 FrameRecorder::FrameRecorder(Window& window, bool isTracing) : _window(window), _isTracing(isTracing) {}
 

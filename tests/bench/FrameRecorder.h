@@ -12,6 +12,12 @@ class Window;
 
 namespace bench {
 
+/// The process's resident memory, now and at its most so far.
+struct Resident {
+    double megabytes = 0, mostMegabytes = 0;
+};
+Resident ResidentNow();
+
 /// Runs frames as the application does, paced by the real clock, and keeps what each one cost.
 class FrameRecorder {
 public:

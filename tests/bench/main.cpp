@@ -38,23 +38,13 @@ void Print(std::string_view name, double value, int decimals = 1) {
     fmt::print("{} {:.{}f}\n", name, value, decimals);
 }
 
-double PeakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
 void MeasureEmptyWindow(const Request& request) {
     engine::Window window(kWindow);
     engine::Gpu::ClearColor(engine::Color::Black());
     engine::Gpu::Finish();
     window.Present();
     Print("empty_window_ms", MillisecondsSince(request.launch));
-    Print("empty_window_rss_mb", PeakResidentMegabytes());
+    Print("empty_window_rss_mb", ResidentNow().mostMegabytes);
 }
 
 void MeasureGame(const Request& request) {
@@ -76,7 +66,7 @@ void MeasureGame(const Request& request) {
     engine::AudioDevice::Close();
 
     using Frame = FrameRecorder::Frame;
-    Print("peak_rss_mb", PeakResidentMegabytes());
+    Print("peak_rss_mb", ResidentNow().mostMegabytes);
     Print("logic_ms_p99", frames.Percentile(&Frame::logicMilliseconds, 0.99), 2);
     Print("frame_ms_p99", frames.Percentile(&Frame::milliseconds, 0.99), 2);
     Print("scene_load_ms", frames.LongestSceneLoad());
