@@ -76,6 +76,10 @@ void Renderer::Draw() {
     Gpu::ClearScissor();
     const auto& overlay = Immortal<State>().overlay;
     overlay && overlay->prepare() ? BindWindow() : DrawCameras();
+    // The cameras' pass is done before the interface is drawn. Drawn while the other still drew, the interface kept
+    // the textures it drew from on the device until a later frame drew cameras again: behind the loading screen the
+    // last scene's pictures stayed, and the next scene's first frame held both.
+    Gpu::Finish();
 
     Gpu::SetBlending(true);
     Gpu::SetDepth(Gpu::Depth::Ignore);

@@ -16,17 +16,17 @@ std::vector<Texture*>& Waiting() {
     return Immortal<std::vector<Texture*>>();
 }
 
-/// Binding a texture sends what was written to it, and whatever draws next binds its own texture first; the one
-/// bound on unit 0 is put back all the same.
-void BindLeavingUnitZeroAsItWas(const std::vector<Texture*>& textures) {
+}  // namespace
+
+// Binding a texture sends what was written to it, and whatever draws next binds its own texture first; the one bound
+// on unit 0 is put back all the same.
+void Texture::BindLeavingUnitZeroAsItWas(const std::vector<Texture*>& textures) {
     glActiveTexture(GL_TEXTURE0);
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    for (Texture* texture : textures) texture->Bind();
+    for (Texture* texture : textures) texture->BindAndSend();
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
-
-}  // namespace
 
 Texture::Texture(Pixels size, Format format, int levels) : _size(size), _format(format), _levels(levels) {}
 
@@ -62,6 +62,20 @@ void Texture::Write(Pixels origin, std::future<Bitmap> picture) {
 }
 
 void Texture::Bind(int unit) {
+    if (!Waiting().empty()) AwaitPictures();
+    BindAndSend(unit);
+}
+
+void Texture::AwaitPictures() {
+    for (;;) {
+        UploadReady();
+        const auto pending = std::ranges::find_if(_waitingPictures, [](const Picture& p) { return !IsMade(p); });
+        if (pending == _waitingPictures.end()) return;
+        pending->bitmap.wait_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Texture::BindAndSend(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_name || _generation != Gpu::Generation()) Create();
     glBindTexture(GL_TEXTURE_2D, _name);
@@ -74,14 +88,14 @@ void Texture::Bind(int unit) {
 
 void Texture::UploadReady() {
     if (Waiting().empty() || !Gpu::IsLive(Gpu::Generation())) return;
-    const auto isReady = [](const Picture& picture) {
-        return picture.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
     std::vector<Texture*> ready;
-    std::ranges::copy_if(Waiting(), std::back_inserter(ready), [&](const Texture* texture) {
-        return std::ranges::all_of(texture->_waitingPictures, isReady);
-    });
+    std::ranges::copy_if(Waiting(), std::back_inserter(ready),
+                         [](const Texture* texture) { return std::ranges::all_of(texture->_waitingPictures, IsMade); });
     BindLeavingUnitZeroAsItWas(ready);
+}
+
+bool Texture::IsMade(const Picture& picture) {
+    return picture.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool Texture::IsLost() const {

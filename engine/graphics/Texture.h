@@ -54,6 +54,12 @@ private:
         std::future<Bitmap> bitmap;
     };
 
+    static bool IsMade(const Picture& picture);
+    static void BindLeavingUnitZeroAsItWas(const std::vector<Texture*>& textures);
+    /// While it waits for its own pictures, those made meanwhile go to the device, so that they do not pile up in
+    /// memory behind the one it waits for.
+    void AwaitPictures();
+    void BindAndSend(int unit = 0);
     void Create();
     /// Into the bound texture.
     void UploadLevels(Pixels origin, Bitmap picture) const;

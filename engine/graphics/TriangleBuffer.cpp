@@ -1,10 +1,25 @@
 #include "engine/graphics/TriangleBuffer.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/graphics/Gl.h"
 #include "engine/graphics/Gpu.h"
 #include "engine/graphics/RenderStats.h"
 
 namespace engine {
+namespace {
+
+/// The old contents may still be drawing, so the buffer gets new storage every time. Its size is rounded up to a power
+/// of two: sizes that change every frame would otherwise scatter the driver's allocations over the heap, and the holes
+/// between them stay resident.
+void Replace(GLenum target, const void* data, size_t bytes) {
+    const size_t storage = std::bit_ceil(std::max<size_t>(bytes, 4096));
+    glBufferData(target, static_cast<GLsizeiptr>(storage), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
 
 TriangleBuffer::TriangleBuffer(size_t vertexSize, std::vector<Attribute> attributes)
     : _vertexSize(vertexSize), _attributes(std::move(attributes)) {}
@@ -20,9 +35,8 @@ void TriangleBuffer::Fill(const void* vertices, size_t vertexCount, std::span<co
     if (!_layout || _generation != Gpu::Generation()) Create();
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * _vertexSize), vertices, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    Replace(GL_ARRAY_BUFFER, vertices, vertexCount * _vertexSize);
+    Replace(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size_bytes());
 }
 
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {

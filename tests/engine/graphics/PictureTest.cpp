@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 #include "engine/data/Assets.h"
 
 #include "engine/graphics/Material.h"
@@ -91,6 +92,19 @@ TEST_F(PictureTest, WithADevicePicturesGoToItAsSoonAsTheyAreMade) {
     Texture::UploadReady();
     EXPECT_FALSE(later.IsWaiting());
     EXPECT_FALSE(withoutDevice.IsWaiting()) << "it was written before there was a device";
+
+    // A texture that waits for its own picture sends the others' meanwhile, rather than let them pile up behind it.
+    Texture waiter(Pixels(4)), made(Pixels(4));
+    std::promise<Bitmap> slow, quick;
+    waiter.Write({0, 0}, slow.get_future());
+    made.Write({0, 0}, quick.get_future());
+    quick.set_value(green);
+    std::jthread decoder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        slow.set_value(green);
+    });
+    waiter.Bind();
+    EXPECT_FALSE(made.IsWaiting());
 }
 
 TEST_F(PictureTest, AtlasNeverOverlapsPicturesAndGrowsByPages) {
