@@ -31,8 +31,10 @@ public:
     static Atlas& Shared();
 
     static bool Takes(Pixels size) { return size.x <= kLargestPicture && size.y <= kLargestPicture; }
-    /// Its place is never given back. Throws for a size that the atlas does not take.
-    TextureRegion Add(const Bitmap& picture);
+    /// Its place is never given back. Throws for a size that the atlas does not take. With `level` above 0 only that
+    /// many halvings of the picture go on the page, just as the page's own halvings of the whole picture would hold
+    /// them, so that where it is drawn that small it looks the same.
+    TextureRegion Add(const Bitmap& picture, int level = 0);
     /// A region that is white all over.
     TextureRegion White();
 

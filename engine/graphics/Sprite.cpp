@@ -1,6 +1,7 @@
 #include "engine/graphics/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/XmlFile.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,8 @@ std::int64_t trims = 0;
 struct Placed {
     std::vector<const Sprite*> withOwnTexture;
     std::vector<const Sprite*> onAtlas;
+    /// Textures that a finer picture took the place of. What the frame has drawn so far may still draw from them.
+    std::vector<std::shared_ptr<Texture>> replaced;
 };
 
 std::vector<const Sprite*>& WithOwnTexture() {
@@ -40,12 +44,22 @@ Bitmap ReadOrClear(const std::string& file, Pixels size) {
     return picture;
 }
 
+Bitmap Halved(Bitmap picture, int times) {
+    for (int i = 0; i < times; ++i) picture = picture.Halved();
+    return picture;
+}
+
+Pixels Halved(Pixels size, int times) {
+    for (int i = 0; i < times; ++i) size = glm::max(size / 2, 1);
+    return size;
+}
+
 /// Large pictures are decoded beside the main thread, a few at a time and in the order asked for. A screen that opens
 /// asks for many at once, and decoding them all side by side would hold them all at once, each until it is bound.
 class Decoder {
 public:
-    std::future<Bitmap> Read(const std::string& file, Pixels size) {
-        std::packaged_task<Bitmap()> job([file, size] { return ReadOrClear(file, size); });
+    std::future<Bitmap> Read(const std::string& file, Pixels size, int level) {
+        std::packaged_task<Bitmap()> job([file, size, level] { return Halved(ReadOrClear(file, size), level); });
         std::future<Bitmap> picture = job.get_future();
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
@@ -107,6 +121,7 @@ void Sprite::TrimTextures(std::size_t bytes) {
         taken -= std::exchange(sprites.back()->_region, {}).texture->Bytes();
     }
     ++trims;
+    Immortal<Placed>().replaced.clear();
 }
 
 void Sprite::StartAtlasOver() {
@@ -128,28 +143,45 @@ void Sprite::ReadSourceSettings(const std::string& svgFile) {
     _size /= pixelsPerUnit;
 }
 
-const TextureRegion& Sprite::Region() const {
-    if (!_region.texture || _region.texture->IsLost()) ReadPixels();
+const TextureRegion& Sprite::Region(int level) const {
+    level = std::clamp(level, 0, kCoarsestLevel);
+    if (!_region.texture || _region.texture->IsLost() || level < _level) ReadPixels(level);
     _lastUse = trims;
     return _region;
 }
 
-void Sprite::ReadPixels() const {
+int Sprite::LevelToShow(Vec2 screenPixels, bool isUpright) const {
+    if (_sharp) return 0;
+    // The sampler takes the level nearest to log2 of the picture's pixels to a real pixel, the way the picture is
+    // squeezed most. On a turned quad it may judge up to half a level finer; a margin allows for its rounding. Drawn
+    // smaller than the whole picture's smallest level, a coarser picture is filtered the more, not the less.
+    const auto levelAt = [isUpright](Vec2 shown) {
+        const float lod = -std::log2(std::min(shown.x, shown.y)) - (isUpright ? 0.0f : 0.5f) - 0.05f;
+        return lod < 0.5f ? 0 : std::min(static_cast<int>(lod + 0.5f), kCoarsestLevel);
+    };
+    const Vec2 unitsPerPixel = _size / Vec2(_pixels);
+    return std::min(levelAt(screenPixels * unitsPerPixel), levelAt(Vec2(Screen::PixelsPerUnit()) * unitsPerPixel));
+}
+
+void Sprite::ReadPixels(int level) const {
+    if (_region.texture) Immortal<Placed>().replaced.push_back(std::move(_region.texture));
+    _level = level;
     const auto readNow = [this] {
         Bitmap picture = ReadOrClear(_file, _pixels);
         if (_border != Vec4(0)) NoteMiddleColor(picture);
         return picture;
     };
     if (!_sharp && Atlas::Takes(_pixels)) {
-        _region = Atlas::Shared().Add(readNow());
+        _region = Atlas::Shared().Add(readNow(), level);
         Enlist(OnAtlas(), this);
         return;
     }
 
-    _region.texture = std::make_shared<Texture>(_pixels, Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
+    _region.texture =
+        std::make_shared<Texture>(Halved(_pixels, level), Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
     Enlist(WithOwnTexture(), this);
-    if (_border != Vec4(0)) return _region.texture->Write({0, 0}, readNow());
-    _region.texture->Write({0, 0}, Immortal<Decoder>().Read(_file, _pixels));
+    if (_border != Vec4(0)) return _region.texture->Write({0, 0}, Halved(readNow(), level));
+    _region.texture->Write({0, 0}, Immortal<Decoder>().Read(_file, _pixels, level));
 }
 
 void Sprite::NoteMiddleColor(const Bitmap& picture) const {
@@ -160,7 +192,7 @@ void Sprite::NoteMiddleColor(const Bitmap& picture) const {
 }
 
 std::optional<Color> Sprite::MiddleColor() const {
-    Region();
+    Region(_region.texture ? _level : kCoarsestLevel);
     return _middleColor ? std::optional(_middleColor->ToColor()) : std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/graphics/Gl.h"
 #include "engine/graphics/Gpu.h"
@@ -10,12 +11,14 @@
 namespace engine {
 namespace {
 
-/// The old contents may still be drawing, so the buffer gets new storage every time. Its size is rounded up to a power
-/// of two: sizes that change every frame would otherwise scatter the driver's allocations over the heap, and the holes
-/// between them stay resident.
-void Replace(GLenum target, const void* data, size_t bytes) {
-    const size_t storage = std::bit_ceil(std::max<size_t>(bytes, 4096));
-    glBufferData(target, static_cast<GLsizeiptr>(storage), nullptr, GL_STREAM_DRAW);
+/// The buffer keeps its storage while what it holds rounds up to the same power of two of bytes. New storage for
+/// every filling, with sizes that change every frame, scattered the driver's allocations over the heap, and the holes
+/// between them stayed resident. The driver orders the new contents after the draws that still read the old.
+void Replace(GLenum target, size_t& storage, const void* data, size_t bytes) {
+    const size_t needed = std::bit_ceil(std::max<size_t>(bytes, 4096));
+    if (std::exchange(storage, needed) != needed) {
+        glBufferData(target, static_cast<GLsizeiptr>(needed), nullptr, GL_STREAM_DRAW);
+    }
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
@@ -35,8 +38,8 @@ void TriangleBuffer::Fill(const void* vertices, size_t vertexCount, std::span<co
     if (!_layout || _generation != Gpu::Generation()) Create();
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    Replace(GL_ARRAY_BUFFER, vertices, vertexCount * _vertexSize);
-    Replace(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size_bytes());
+    Replace(GL_ARRAY_BUFFER, _vertexStorage, vertices, vertexCount * _vertexSize);
+    Replace(GL_ELEMENT_ARRAY_BUFFER, _indexStorage, indices.data(), indices.size_bytes());
 }
 
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
@@ -50,6 +53,7 @@ void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
 
 void TriangleBuffer::Create() {
     _generation = Gpu::Generation();
+    _vertexStorage = _indexStorage = 0;
     glGenVertexArrays(1, &_layout);
     glGenBuffers(1, &_vertices);
     glGenBuffers(1, &_indices);

@@ -40,6 +40,8 @@ private:
     unsigned _layout = 0;
     unsigned _vertices = 0;
     unsigned _indices = 0;
+    size_t _vertexStorage = 0;
+    size_t _indexStorage = 0;
 };
 
 }  // namespace engine

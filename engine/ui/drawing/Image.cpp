@@ -49,11 +49,16 @@ void Image::Paint(Painter& painter) {
     if (!sprite && fillAmount >= 1) return painter.Fill(area, color);
     if (sprite && aspect == Aspect::Stretch && sprite->Border() != Vec4(0)) return PaintSliced(painter, area);
 
-    const TextureRegion region = sprite ? sprite->Region() : Atlas::Shared().White();
     const Rect picture = PictureRect(area);
+    const TextureRegion region =
+        sprite ? sprite->Region(LevelToShow(painter, picture.Size() / sprite->Size())) : Atlas::Shared().White();
     Polygon piece(picture, region.uv);
     piece.CutTo(area);
     PaintFilled(painter, piece, region.texture.get(), picture.Intersection(area));
+}
+
+int Image::LevelToShow(const Painter& painter, Vec2 stretch) const {
+    return sprite->LevelToShow(painter.PixelsPerUnitEachWay() * glm::abs(stretch), painter.IsUpright());
 }
 
 Rect Image::PictureRect(const Rect& area) const {
@@ -66,7 +71,6 @@ Rect Image::PictureRect(const Rect& area) const {
 }
 
 void Image::PaintSliced(Painter& painter, const Rect& picture) const {
-    const TextureRegion& region = sprite->Region();
     const Vec4 border = sprite->Border();
     const Vec2 low{border.x, border.y};
     const Vec2 high{border.z, border.w};
@@ -75,13 +79,23 @@ void Image::PaintSliced(Painter& painter, const Rect& picture) const {
     const Vec2 room = picture.Size() / (low + high);
     const float scale = std::min({borderScale, room.x, room.y});
     const Vec2 lines[]{picture.min, picture.min + low * scale, picture.max - high * scale, picture.max};
-    const Vec2 uvs[]{region.uv.min, region.At(low / sprite->Size()), region.At(1.0f - high / sprite->Size()),
-                     region.uv.max};
 
+    // The corners need the finest pixels but for the middle's, and the middle's count only where it is drawn from the
+    // picture. Which it is, the picture's pixels tell.
+    int level = LevelToShow(painter, Vec2(scale));
+    sprite->Region(level);
     const Rect middle{lines[1], lines[2]};
     const std::optional<Color> plain = drawCenter && fillAmount >= 1 ? sprite->MiddleColor() : std::nullopt;
     const bool fillsMiddle = plain && painter.IsWorthFilling(middle);
     if (fillsMiddle) painter.Fill(middle, *plain * color);
+    const Vec2 inner = sprite->Size() - low - high;
+    if (drawCenter && !fillsMiddle && inner.x > 0 && inner.y > 0) {
+        level = std::min(level, LevelToShow(painter, middle.Size() / inner));
+    }
+
+    const TextureRegion& region = sprite->Region(level);
+    const Vec2 uvs[]{region.uv.min, region.At(low / sprite->Size()), region.At(1.0f - high / sprite->Size()),
+                     region.uv.max};
 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {

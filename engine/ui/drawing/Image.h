@@ -36,6 +36,8 @@ public:
     Vec2 PreferredSize(float widest) const override;
 
 private:
+    /// How much detail of the sprite it takes to draw it stretched so in the object's units.
+    int LevelToShow(const Painter& painter, Vec2 stretch) const;
     Rect PictureRect(const Rect& area) const;
     void PaintSliced(Painter& painter, const Rect& picture) const;
     /// Paints what the fill leaves of one piece of `whole`.

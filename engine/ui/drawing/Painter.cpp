@@ -18,6 +18,14 @@ float Painter::PixelsPerUnit() const {
     return glm::length(_placement.toScreen.y) * Screen::PixelsPerUnit();
 }
 
+Vec2 Painter::PixelsPerUnitEachWay() const {
+    return Vec2(glm::length(_placement.toScreen.x), glm::length(_placement.toScreen.y)) * Screen::PixelsPerUnit();
+}
+
+bool Painter::IsUpright() const {
+    return _placement.toScreen.x.y == 0 && _placement.toScreen.y.x == 0;
+}
+
 Vec2 Painter::SnapToPixel(Vec2 point) const {
     const float pixels = Screen::PixelsPerUnit();
     return _placement.toScreen.Undo(glm::round(_placement.toScreen.Apply(point) * pixels) / pixels);

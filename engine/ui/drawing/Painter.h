@@ -25,6 +25,10 @@ public:
     float Opacity() const { return _placement.tint.a; }
     /// How many real pixels one unit of the object's height covers.
     float PixelsPerUnit() const;
+    /// The same for its width and its height.
+    Vec2 PixelsPerUnitEachWay() const;
+    /// Whether the object's axes are the screen's, mirrored or not.
+    bool IsUpright() const;
     /// The nearest point that falls on the corner of a real pixel.
     Vec2 SnapToPixel(Vec2 point) const;
 

@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "engine/data/Assets.h"
 #include "engine/graphics/RenderStats.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Overlay.h"
@@ -94,6 +98,43 @@ TEST_F(PaintingTest, ALargePanelHasTheSameMiddleAsASmallOne) {
         const Rgba small = At({-700, 0}), large = At({0, 0});
         EXPECT_NE(large, At({700, 0}));
         EXPECT_LE(glm::distance(Vec3(small.r, small.g, small.b), Vec3(large.r, large.g, large.b)), 2) << sprite;
+    }
+}
+
+// Drawn small, a picture is sampled from its halvings alone, and that is all it keeps. Drawn larger, even beside a
+// small copy in the same frame, it is read again finer, and what was drawn before looks just the same.
+TEST_F(PaintingTest, APictureDrawnSmallKeepsOnlyTheDetailThatShows) {
+    const struct {
+        const char* name;
+        const char* turn;
+    } cases[]{{"cards/toe-taps", "0"},
+              {"sprites/icons/ball", "0"},
+              {"sprites/icons/ball", "30"},
+              {"sprites/panels/panel", "0"}};
+    for (const auto& [name, turn] : cases) {
+        const auto sprite = Assets::Load<Sprite>(name);
+        const Vec2 size = 2.0f * sprite->Size();
+        Show(fmt::format(R"(<Object name="Small" size="{0} {1}" position="-600 0"><Image sprite="{2}"/></Object>
+                            <Object name="Large" size="{0} {1}" position="300 0" rotation="0 0 {3}">
+                              <Image sprite="{2}"/>
+                            </Object>)",
+                         size.x, size.y, name, turn));
+        const auto held = [&] {
+            const TextureRegion& region = sprite->Region(Sprite::kCoarsestLevel);
+            return region.uv.Size() * Vec2(region.texture->Size());
+        };
+        Renderer::Draw();
+        const Bitmap before = Renderer::Capture();
+        const Vec2 small = held();
+
+        Find("Large").scale = Vec3(8);
+        Renderer::Draw();
+        EXPECT_GT(held().x, small.x) << name;
+
+        Find("Large").scale = Vec3(1);
+        Renderer::Draw();
+        const Bitmap after = Renderer::Capture();
+        EXPECT_TRUE(std::equal(before.Data(), before.Data() + before.Size().x * before.Size().y, after.Data())) << name;
     }
 }
 
