@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <stdexcept>
 
@@ -27,7 +28,9 @@ bool Use(ALCdevice* opened, const ALCint* attributes) {
 
 bool AudioDevice::Open() {
     Close();
-    if (Use(alcOpenDevice(nullptr), nullptr)) return true;
+    // Nothing here sends sound through effects, and each voice's sends would take memory of their own.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    if (Use(alcOpenDevice(nullptr), attributes)) return true;
     Log::Info("[AudioDevice/Open] There is no sound device; the game runs silently");
     return false;
 }
@@ -40,6 +43,8 @@ void AudioDevice::OpenLoopback() {
                                  ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY,
                                  kLoopbackRate,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     if (!Use(alcLoopbackOpenDeviceSOFT(nullptr), attributes)) throw std::runtime_error("Cannot open a loopback device");
 }
