@@ -1,5 +1,6 @@
 #include "engine/graphics/Atlas.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Immortal.h"
@@ -13,29 +14,49 @@ constexpr int kGrid = 1 << (Atlas::kLevels - 1);
 constexpr int kMargin = kGrid / 2;
 constexpr Pixels kWhiteCell{16};
 
+/// A picture's size with its margin, up to whole pixels of the smallest level.
+Pixels CellSize(Pixels picture) {
+    return (picture + 2 * kMargin + kGrid - 1) / kGrid * kGrid;
+}
+
 }  // namespace
 
 Atlas& Atlas::Shared() {
     return Immortal<Atlas>();
 }
 
-TextureRegion Atlas::Add(const Bitmap& picture, int level) {
-    const Pixels size = picture.Size();
-    if (!Takes(size)) throw std::invalid_argument("the picture is too large for the atlas");
-    if (level < 0 || level >= kLevels) throw std::invalid_argument("the atlas has no such level");
+bool Atlas::Takes(Pixels size, int level) {
+    return level >= 0 && level < kLevels && std::max(size.x, size.y) >> level <= kLargestPicture;
+}
 
-    // The cell and its halvings, as the page itself would halve them: the cell starts on a whole pixel of the page's
-    // smallest level, so the result does too.
-    Bitmap cell = picture.Extended(Pixels(kMargin), (size + 2 * kMargin + kGrid - 1) / kGrid * kGrid);
+Bitmap Atlas::Cell(const Bitmap& picture, int level) {
+    // The cell starts on a whole pixel of the page's smallest level, so its halvings do too.
+    Bitmap cell = picture.Extended(Pixels(kMargin), CellSize(picture.Size()));
     for (int i = 0; i < level; ++i) cell = cell.Halved();
-    const Pixels reserved = (cell.Size() + kGrid - 1) / kGrid * kGrid;
+    return cell.Extended(Pixels(0), CellSize(cell.Size() - 2 * kMargin));
+}
+
+TextureRegion Atlas::Add(const Bitmap& picture, int level) {
+    std::promise<Bitmap> cell;
+    const Pixels size = picture.Size();
+    if (Takes(size, level)) cell.set_value(Cell(picture, level));
+    return Add(size, level, cell.get_future());
+}
+
+TextureRegion Atlas::Add(Pixels size, int level, std::future<Bitmap> cell) {
+    if (!Takes(size, level)) throw std::invalid_argument("the picture is too large for the atlas");
+    const Pixels reserved = CellSize((CellSize(size) >> level) - 2 * kMargin);
 
     DropLostPages();
     for (size_t i = 0;; ++i) {
         Page& page = i < _pages.size() ? _pages[i] : AddPage();
         const std::optional<Pixels> origin = page.packer.Reserve(reserved);
         if (!origin) continue;
-        page.texture->Write(*origin, cell.Extended(Pixels(0), reserved));
+        if (cell.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            page.texture->Write(*origin, cell.get());
+        } else {
+            page.texture->Write(*origin, std::move(cell));
+        }
         const float scale = 1.0f / static_cast<float>(1 << level);
         const Vec2 corner = Vec2(*origin) + Vec2(kMargin) * scale;
         return {page.texture, {corner / Vec2(kPageSize), (corner + Vec2(size) * scale) / Vec2(kPageSize)}};

@@ -30,11 +30,16 @@ public:
 
     static Atlas& Shared();
 
-    static bool Takes(Pixels size) { return size.x <= kLargestPicture && size.y <= kLargestPicture; }
-    /// Its place is never given back. Throws for a size that the atlas does not take. With `level` above 0 only that
-    /// many halvings of the picture go on the page, just as the page's own halvings of the whole picture would hold
-    /// them, so that where it is drawn that small it looks the same.
+    /// Whether a picture of that size goes on a page, with that many halvings of it.
+    static bool Takes(Pixels size, int level = 0);
+    /// What goes on a page for a picture with `level` halvings: its cell, halved as the page's own levels would halve
+    /// the whole picture, so that where it is drawn that small it looks the same.
+    static Bitmap Cell(const Bitmap& picture, int level);
+
+    /// Its place is never given back. Throws for a size that the atlas does not take.
     TextureRegion Add(const Bitmap& picture, int level = 0);
+    /// The same for a picture of that size that is still being made, as its `Cell`. The page waits for it when bound.
+    TextureRegion Add(Pixels size, int level, std::future<Bitmap> cell);
     /// A region that is white all over.
     TextureRegion White();
 

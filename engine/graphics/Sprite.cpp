@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 
@@ -58,8 +59,9 @@ Pixels Halved(Pixels size, int times) {
 /// asks for many at once, and decoding them all side by side would hold them all at once, each until it is bound.
 class Decoder {
 public:
-    std::future<Bitmap> Read(const std::string& file, Pixels size, int level) {
-        std::packaged_task<Bitmap()> job([file, size, level] { return Halved(ReadOrClear(file, size), level); });
+    /// `finish` makes of the picture what goes to the device.
+    std::future<Bitmap> Read(const std::string& file, Pixels size, std::function<Bitmap(Bitmap)> finish) {
+        std::packaged_task<Bitmap()> job([file, size, finish] { return finish(ReadOrClear(file, size)); });
         std::future<Bitmap> picture = job.get_future();
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
@@ -171,17 +173,25 @@ void Sprite::ReadPixels(int level) const {
         if (_border != Vec4(0)) NoteMiddleColor(picture);
         return picture;
     };
-    if (!_sharp && Atlas::Takes(_pixels)) {
-        _region = Atlas::Shared().Add(readNow(), level);
+    // A large picture drawn small shares a page too. Only small ones are read at once.
+    if (!_sharp && Atlas::Takes(_pixels, level)) {
+        std::erase(WithOwnTexture(), this);
         Enlist(OnAtlas(), this);
+        if (_border != Vec4(0) || Atlas::Takes(_pixels)) {
+            _region = Atlas::Shared().Add(readNow(), level);
+        } else {
+            const auto cell = [level](const Bitmap& picture) { return Atlas::Cell(picture, level); };
+            _region = Atlas::Shared().Add(_pixels, level, Immortal<Decoder>().Read(_file, _pixels, cell));
+        }
         return;
     }
 
-    _region.texture =
-        std::make_shared<Texture>(Halved(_pixels, level), Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels);
+    _region = {std::make_shared<Texture>(Halved(_pixels, level), Texture::Format::Rgba, _sharp ? 1 : Atlas::kLevels)};
+    std::erase(OnAtlas(), this);
     Enlist(WithOwnTexture(), this);
     if (_border != Vec4(0)) return _region.texture->Write({0, 0}, Halved(readNow(), level));
-    _region.texture->Write({0, 0}, Immortal<Decoder>().Read(_file, _pixels, level));
+    const auto halved = [level](Bitmap picture) { return Halved(std::move(picture), level); };
+    _region.texture->Write({0, 0}, Immortal<Decoder>().Read(_file, _pixels, halved));
 }
 
 void Sprite::NoteMiddleColor(const Bitmap& picture) const {

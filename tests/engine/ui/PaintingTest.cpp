@@ -108,6 +108,7 @@ TEST_F(PaintingTest, APictureDrawnSmallKeepsOnlyTheDetailThatShows) {
         const char* name;
         const char* turn;
     } cases[]{{"cards/toe-taps", "0"},
+              {"backdrops/venues/street-skyline", "0"},
               {"sprites/icons/ball", "0"},
               {"sprites/icons/ball", "30"},
               {"sprites/panels/panel", "0"}};
