@@ -159,7 +159,10 @@ int Sprite::LevelToShow(Vec2 screenPixels, bool isUpright) const {
     // smaller than the whole picture's smallest level, a coarser picture is filtered the more, not the less.
     const auto levelAt = [isUpright](Vec2 shown) {
         const float lod = -std::log2(std::min(shown.x, shown.y)) - (isUpright ? 0.0f : 0.5f) - 0.05f;
-        return lod < 0.5f ? 0 : std::min(static_cast<int>(lod + 0.5f), kCoarsestLevel);
+        if (lod < 0.5f) return 0;
+        // Also what is squeezed to nothing.
+        if (!(lod < kCoarsestLevel)) return kCoarsestLevel;
+        return static_cast<int>(lod + 0.5f);
     };
     const Vec2 unitsPerPixel = _size / Vec2(_pixels);
     return std::min(levelAt(screenPixels * unitsPerPixel), levelAt(Vec2(Screen::PixelsPerUnit()) * unitsPerPixel));
